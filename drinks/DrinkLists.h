@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+namespace pegelwart {
+
+// The four module lists and the total of the consumed drinks. One instance
+// lives for the whole run; the program creates it and hands it to the
+// commands, tests create their own.
+struct DrinkLists {
+    TStringList GetraenkeListe;    // drink catalogue lines, then "position=per cent" pairs
+    TStringList MengeListe;        // amount catalogue lines, then "position=millilitres" pairs
+    TStringList GetrunkenListe;    // grams of alcohol of each consumed drink (getrunken.txt)
+    TStringList MengeGesamtListe;  // millilitres of each consumed drink (mengegesamt.txt)
+    double AlkoholInGramm = 0;
+};
+
+inline constexpr const char* kGetraenkeFile = "getraenke.txt";
+inline constexpr const char* kMengeFile = "menge.txt";
+inline constexpr const char* kGetrunkenFile = "getrunken.txt";
+inline constexpr const char* kMengeGesamtFile = "mengegesamt.txt";
+
+}  // namespace pegelwart
