@@ -1,0 +1,125 @@
+#include "platform/StringList.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "platform/PlatformError.h"
+#include "platform/Win1252.h"
+
+namespace pegelwart {
+namespace {
+
+[[noreturn]] void ThrowIndexError(int index) {
+    throw PlatformError("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")");
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] != '\r' && text[pos] != '\n') continue;
+        lines.emplace_back(text.substr(start, pos - start));
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+        start = pos + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+// Folds ASCII letters and the Latin-1 capitals À to Þ (UTF-8 C3 80 to C3 9E,
+// without the multiplication sign) to lower case.
+std::string FoldCase(std::string_view text) {
+    std::string folded(text);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        char& c = folded[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        } else if (c == '\xC3' && i + 1 < folded.size()) {
+            char& next = folded[i + 1];
+            unsigned char byte = static_cast<unsigned char>(next);
+            if (byte >= 0x80 && byte <= 0x9E && byte != 0x97) next = static_cast<char>(byte + 0x20);
+            ++i;
+        }
+    }
+    return folded;
+}
+
+// The position of the first line named `name`, or lines.size() when none is.
+std::size_t IndexOfName(const std::vector<std::string>& lines, std::string_view name) {
+    const std::string wanted = FoldCase(name);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t equals = lines[i].find('=');
+        if (equals != std::string::npos && FoldCase(std::string_view(lines[i]).substr(0, equals)) == wanted) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+}  // namespace
+
+void TStringList::Add(std::string line) { lines_.push_back(std::move(line)); }
+
+void TStringList::Delete(int index) {
+    if (index < 0 || index >= Count()) ThrowIndexError(index);
+    lines_.erase(lines_.begin() + index);
+}
+
+void TStringList::Clear() { lines_.clear(); }
+
+int TStringList::Count() const { return static_cast<int>(lines_.size()); }
+
+const std::string& TStringList::Strings(int index) const {
+    if (index < 0 || index >= Count()) ThrowIndexError(index);
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+void TStringList::SetCapacity(int capacity) {
+    if (capacity > 0) lines_.reserve(static_cast<std::size_t>(capacity));
+}
+
+void TStringList::LoadFromFile(const std::string& fileName) {
+    std::error_code ignored;
+    std::ifstream in(fileName, std::ios::binary);
+    // A folder opens as a stream on Linux but cannot be read.
+    if (!in.is_open() || std::filesystem::is_directory(fileName, ignored)) {
+        throw PlatformError("Datei " + fileName + " kann nicht geöffnet werden");
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    bytes.erase(std::min(bytes.find('\0'), bytes.size()));
+    lines_ = SplitLines(Win1252ToUtf8(bytes));
+}
+
+void TStringList::SaveToFile(const std::string& fileName) const {
+    std::string bytes;
+    for (const std::string& line : lines_) {
+        bytes += Utf8ToWin1252(line);
+        bytes += "\r\n";
+    }
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out.fail()) throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
+}
+
+std::string TStringList::Value(std::string_view name) const {
+    std::size_t index = IndexOfName(lines_, name);
+    if (index == lines_.size()) return {};
+    const std::string& line = lines_[index];
+    return line.substr(line.find('=') + 1);
+}
+
+void TStringList::SetValue(std::string_view name, std::string_view value) {
+    std::string line = std::string(name) + "=" + std::string(value);
+    std::size_t index = IndexOfName(lines_, name);
+    if (index == lines_.size()) {
+        lines_.push_back(std::move(line));
+    } else {
+        lines_[index] = std::move(line);
+    }
+}
+
+}  // namespace pegelwart

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "PlatformErrorMessage.h"
+#include "platform/NumberText.h"
+
+namespace pegelwart {
+namespace {
+
+using test::PlatformErrorMessage;
+
+const FormatSettings kComma{','};
+const FormatSettings kPoint{'.'};
+
+// Rows are written for a comma separator; under a point the two swap places.
+std::string SwapSeparators(std::string text) {
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        } else if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+TEST(FloatToStr, WritesFifteenDigitsUnderEitherSeparator) {
+    struct Row {
+        const char* name;
+        double value;
+        const char* comma;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"zero", 0.0, "0"},
+        {"negativeZero", -0.0, "0"},
+        {"one", 1.0, "1"},
+        {"half", 0.5, "0,5"},
+        {"hundred", 100.0, "100"},
+        {"grams", 13.2, "13,2"},
+        {"negative", -13.2, "-13,2"},
+        {"fifteenDigitsUnchanged", 0.871763872702432, "0,871763872702432"},
+        {"leadingZerosNotCounted", 0.0333819363512162, "0,0333819363512162"},
+        {"roundedUp", 2.0 / 3.0, "0,666666666666667"},
+        {"noiseDropped", 0.1 + 0.2, "0,3"},
+        {"tieAwayFromZero", 123456789012344.5, "123456789012345"},
+        {"negativeTieAwayFromZero", -123456789012344.5, "-123456789012345"},
+        {"fractionTieAwayFromZero", 12345678901234.25, "12345678901234,3"},
+        {"exactValueBelowTie", 2.000000000000005, "2"},
+        {"exactValueAboveTie", 1.000000000000005, "1,00000000000001"},
+        {"lowerBorder", 0.0001, "0,0001"},
+        {"belowLowerBorder", 0.000099999999999999, "9,9999999999999E-5"},
+        {"roundedUpToLowerBorder", 9.999999999999999e-5, "0,0001"},
+        {"exponentSingleDigit", 0.00005, "5E-5"},
+        {"exponentWithFraction", 0.000015, "1,5E-5"},
+        {"exponentNegativeValue", -0.000025, "-2,5E-5"},
+        {"largestFixed", 999999999999999.0, "999999999999999"},
+        {"largestFixedRoundedDown", 999999999999999.4, "999999999999999"},
+        {"carryToUpperBorder", 999999999999999.5, "1E15"},
+        {"upperBorder", 1e15, "1E15"},
+        {"largeExponent", 2.5e15, "2,5E15"},
+        {"largeExponentTie", 1234567890123445.0, "1,23456789012345E15"},
+        {"largest", std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        {"smallest", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        {"infinity", infinity, "INF"},
+        {"negativeInfinity", -infinity, "-INF"},
+        {"notANumber", std::nan(""), "NAN"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FloatToStr(row.value, kComma), row.comma);
+        EXPECT_EQ(FloatToStr(row.value, kPoint), SwapSeparators(row.comma));
+    }
+}
+
+TEST(StrToFloat, AcceptsNumbersOfTheSeparator) {
+    struct Row {
+        const char* comma;
+        double value;
+    };
+    const Row rows[] = {
+        {"7,5", 7.5},
+        {"  7,5  ", 7.5},
+        {"+1", 1.0},
+        {"-2", -2.0},
+        {"08", 8.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"2E1", 20.0},
+        {"1e-5", 1e-5},
+        {"-1,5e+2", -150.0},
+        {"0,1", 0.1},
+        {"0,0333819363512162", 0.0333819363512162},
+        {"123456789012344,5", 123456789012344.5},
+        {"1E-400", 0.0},
+        {"4,9E-324", std::numeric_limits<double>::denorm_min()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.comma);
+        EXPECT_EQ(StrToFloat(row.comma, kComma), row.value);
+        EXPECT_EQ(StrToFloat(SwapSeparators(row.comma), kPoint), row.value);
+    }
+}
+
+TEST(StrToFloat, RejectsAnythingElseNamingTheText) {
+    const char* const rows[] = {
+        "", " ", "7.5", "1,2,3", "1 2", "1E", "1E+", "E5", "abc", "+", "-", ",", "--1", "1,5x", "\t1", "1E400", "-1E400",
+    };
+    for (const char* comma : rows) {
+        SCOPED_TRACE(comma);
+        EXPECT_EQ(PlatformErrorMessage([&] { StrToFloat(comma, kComma); }),
+                  "'" + std::string(comma) + "' ist kein gültiger Gleitkommawert");
+        const std::string point = SwapSeparators(comma);
+        EXPECT_EQ(PlatformErrorMessage([&] { StrToFloat(point, kPoint); }),
+                  "'" + point + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(StrToFloat, ReadsBackWhatFloatToStrWrote) {
+    for (double value : {13.2, -0.0333819363512162, 1.5e-5, 2.5e15, 999999999999999.0}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(StrToFloat(FloatToStr(value, kComma), kComma), value);
+        EXPECT_EQ(StrToFloat(FloatToStr(value, kPoint), kPoint), value);
+    }
+}
+
+TEST(IntToStr, WritesPlainDigits) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(11), "11");
+    EXPECT_EQ(IntToStr(-1), "-1");
+    EXPECT_EQ(IntToStr(1234567), "1234567");
+    EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+}
+
+TEST(LeadingNumber, TakesTheLongestNumberAtTheStart) {
+    struct Row {
+        const char* text;
+        double value;
+    };
+    const double huge = HUGE_VAL;
+    const Row rows[] = {
+        {"", 0.0},
+        {"abc", 0.0},
+        {"-", 0.0},
+        {".", 0.0},
+        {"- 5", 0.0},
+        {"e5", 0.0},
+        {"180", 180.0},
+        {"  75kg", 75.0},
+        {"\t\n 3", 3.0},
+        {"+7", 7.0},
+        {"-2.5", -2.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1.2.3", 1.2},
+        {"1,5", 1.0},
+        {"12:30", 12.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"1e3", 1000.0},
+        {"1E-2x", 0.01},
+        {"0.1", 0.1},
+        {"1e400", huge},
+        {"-1e400", -huge},
+        {"0.001e99999999999999999999", huge},
+        {"1e-400", 0.0},
+        {"0e999", 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(LeadingNumber(row.text), row.value);
+    }
+}
+
+}  // namespace
+}  // namespace pegelwart

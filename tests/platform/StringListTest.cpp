@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlatformErrorMessage.h"
+#include "TempWorkDir.h"
+#include "platform/StringList.h"
+
+namespace pegelwart {
+namespace {
+
+using test::PlatformErrorMessage;
+using test::TempWorkDir;
+using Lines = std::vector<std::string>;
+
+TStringList ListOf(const Lines& lines) {
+    TStringList list;
+    for (const std::string& line : lines) list.Add(line);
+    return list;
+}
+
+TEST(StringListFile, LoadSplitsAtEveryKindOfLineEnd) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    };
+    const Row rows[] = {
+        {"empty", "", {}},
+        {"crLf", "a\r\nb\r\n", {"a", "b"}},
+        {"crOnly", "a\rb\r", {"a", "b"}},
+        {"lfOnly", "a\nb\n", {"a", "b"}},
+        {"mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"lastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        {"emptyLineInMiddle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"lfThenCrAreTwoEnds", "a\n\rb", {"a", "", "b"}},
+        {"onlyLineEnd", "\r\n", {""}},
+        {"zeroByteEndsText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+        {"zeroByteFirst", std::string("\0a\r\n", 4), {}},
+        {"windows1252", "Lik\xF6r\r\n\x80 2\r\n", {"Likör", "€ 2"}},
+    };
+    TempWorkDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir::WriteBytes("liste.txt", row.bytes);
+        TStringList list = ListOf({"alt"});
+        list.LoadFromFile("liste.txt");
+        EXPECT_EQ(list.Lines(), row.lines);
+    }
+}
+
+TEST(StringListFile, SaveWritesWindows1252WithCrLf) {
+    TempWorkDir dir;
+    ListOf({"13,2", "Likör", "", "€"}).SaveToFile("getrunken.txt");
+    EXPECT_EQ(TempWorkDir::ReadBytes("getrunken.txt"), "13,2\r\nLik\xF6r\r\n\r\n\x80\r\n");
+
+    TStringList read;
+    read.LoadFromFile("getrunken.txt");
+    EXPECT_EQ(read.Lines(), (Lines{"13,2", "Likör", "", "€"}));
+}
+
+TEST(StringListFile, SaveOfEmptyListReplacesFileByZeroBytes) {
+    TempWorkDir dir;
+    TempWorkDir::WriteBytes("getrunken.txt", "13,2\r\n20\r\n");
+    TStringList().SaveToFile("getrunken.txt");
+    ASSERT_TRUE(std::filesystem::exists("getrunken.txt"));
+    EXPECT_EQ(std::filesystem::file_size("getrunken.txt"), 0u);
+}
+
+TEST(StringListFile, LoadFailureNamesFileAndKeepsContent) {
+    TempWorkDir dir;
+    std::filesystem::create_directory("ordner.txt");
+    for (const std::string name : {"fehlt.txt", "ordner.txt"}) {
+        SCOPED_TRACE(name);
+        TStringList list = ListOf({"bleibt"});
+        EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile(name); }),
+                  "Datei " + name + " kann nicht geöffnet werden");
+        EXPECT_EQ(list.Lines(), Lines{"bleibt"});
+    }
+}
+
+TEST(StringListFile, SaveFailureNamesFile) {
+    TempWorkDir dir;
+    std::filesystem::create_directory("ordner.txt");
+    const TStringList list = ListOf({"1"});
+    for (const std::string name : {"ordner.txt", "fehlt/liste.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(name); }),
+                  "Datei " + name + " kann nicht erstellt werden");
+    }
+}
+
+TEST(StringList, DeleteMovesLaterLinesUp) {
+    TStringList list = ListOf({"a", "b", "c"});
+    list.Delete(1);
+    EXPECT_EQ(list.Lines(), (Lines{"a", "c"}));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Strings(1), "c");
+}
+
+TEST(StringList, IndexOutsideListNamesTheIndex) {
+    TStringList list = ListOf({"a", "b", "c"});
+    for (int index : {-1, 3, 5}) {
+        SCOPED_TRACE(index);
+        const std::string message =
+            "Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")";
+        EXPECT_EQ(PlatformErrorMessage([&] { list.Delete(index); }), message);
+        EXPECT_EQ(PlatformErrorMessage([&] { list.Strings(index); }), message);
+    }
+    EXPECT_EQ(list.Count(), 3);
+    list.Clear();
+    EXPECT_EQ(PlatformErrorMessage([&] { list.Delete(0); }), "Der Index der Liste überschreitet das Maximum (0)");
+}
+
+TEST(StringListValues, ReadsFirstLineWithMatchingName) {
+    const TStringList list =
+        ListOf({"Bier 5 %", "Name=erste", "name=zweite", "a=b=c", "10=50", "1x", "ÄRGER=groß", "leer="});
+    struct Row {
+        const char* name;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"Name", "erste"},
+        {"NAME", "erste"},
+        {"a", "b=c"},
+        {"10", "50"},
+        {"1", ""},
+        {"1x", ""},
+        {"Bier 5 %", ""},
+        {"ärger", "groß"},
+        {"leer", ""},
+        {"fehlt", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(list.Value(row.name), row.value);
+    }
+}
+
+TEST(StringListValues, SetReplacesFirstMatchInPlaceOrAppends) {
+    TStringList list = ListOf({"Wein", "10=50", "x=1", "X=2"});
+    list.SetValue("1", "10");
+    list.SetValue("X", "3");
+    list.SetValue("10", "1000");
+    EXPECT_EQ(list.Lines(), (Lines{"Wein", "10=1000", "X=3", "X=2", "1=10"}));
+    EXPECT_EQ(list.Value("1"), "10");
+}
+
+TEST(StringListValues, CatalogueLineNamedLikeAPairIsReplaced) {
+    TStringList list = ListOf({"Bier", "Wein", "3=Sekt"});
+    for (int position = 0; position < 4; ++position) list.SetValue(std::to_string(position), std::to_string(position * 5));
+    EXPECT_EQ(list.Lines(), (Lines{"Bier", "Wein", "3=15", "0=0", "1=5", "2=10"}));
+}
+
+}  // namespace
+}  // namespace pegelwart
