@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/CalcValues.h"
+#include "calc/HourDialogs.h"
+#include "platform/MainWindowAccess.h"
+#include "platform/UserDialogs.h"
+
+namespace pegelwart {
+
+// An empty start or end hour field brings the question whether drinking began
+// or ended at midnight. Ja sets the hour to 0 and keeps the results; Nein
+// discards them and opens the hour dialog, whose hour counts from the next
+// click on.
+void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values);
+void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values);
+
+// Start and end both at 00:00 means no time was given: the results are
+// discarded with the "Zeitraum" message.
+void CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
+
+// Discards the results while either method's last per mille, from this click
+// or an earlier one, is at the maximum or above.
+void CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
+
+}  // namespace pegelwart

@@ -1,0 +1,47 @@
+#include "calc/DrinkingPeriod.h"
+
+#include <array>
+
+#include "calc/CalcMessages.h"
+
+namespace pegelwart {
+
+namespace {
+
+// Held in extended precision (64-bit mantissa on x86-64) so that every whole
+// minute gives the correctly rounded m/60; a double 1/60 is one bit off for
+// 23, 31 and 46 minutes.
+const long double kOneSixtieth = 1.0L / 60.0L;
+
+double MinutesToHours(double minutes) {
+    return static_cast<double>(static_cast<long double>(minutes) * kOneSixtieth);
+}
+
+// Hours added to the elimination period, by stomach choice "leerer Magen" to
+// "grosse Mahlzeit".
+constexpr std::array<double, 5> kMagenFaktoren{0.5, 1.0, 1.25, 1.5, 2.0};
+
+}  // namespace
+
+void ComputeTrinkdauer(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
+    const double minutes = values.EndeMin - values.BeginnMin;
+    values.MinutenAnteil = minutes >= 0 ? MinutesToHours(minutes) : MinutesToHours(minutes + 60);
+
+    if (values.BeginnMin > values.EndeMin && values.EndeStd != values.BeginnStd)
+        values.Trinkdauer = values.EndeStd - values.BeginnStd - 1 + values.MinutenAnteil;
+    else
+        values.Trinkdauer = values.EndeStd - values.BeginnStd + values.MinutenAnteil;
+    if (values.Trinkdauer < 0) values.Trinkdauer += 24;
+
+    if (values.Trinkdauer == 0) {
+        dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
+        window.SetEditText(EditId::Edit8, "");
+    }
+}
+
+void SetMagenFaktor(const MainWindowAccess& window, CalcValues& values) {
+    const int index = window.ComboItemIndex(ComboId::ComboBox3);
+    if (index >= 0 && index < static_cast<int>(kMagenFaktoren.size())) values.MagenFaktor = kMagenFaktoren[index];
+}
+
+}  // namespace pegelwart
