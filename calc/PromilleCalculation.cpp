@@ -1,6 +1,7 @@
 #include "calc/PromilleCalculation.h"
 
 #include "calc/BloodAlcoholFormulas.h"
+#include "drinks/ConsumedDrinks.h"
 #include "platform/FloatChecks.h"
 #include "platform/NumberText.h"
 
@@ -53,9 +54,7 @@ double& StoredPromille(Methode methode, CalcValues& values) {
 }  // namespace
 
 void SumAlkoholInGramm(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format) {
-    drinks.GetrunkenListe.LoadFromFile(kGetrunkenFile);
-    for (const std::string& line : drinks.GetrunkenListe.Lines())
-        drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(line, format));
+    ReloadAlkoholInGramm(drinks, format);
     window.SetEditText(EditId::Edit1, FloatToStr(drinks.AlkoholInGramm, format));
 }
 

@@ -15,10 +15,19 @@ void Button1Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSett
 // "entfernen": removes the drink selected in ListBox1, if any, and re-sums.
 void Button3Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format);
 
+// Reads getrunken.txt back into GetrunkenListe and sets AlkoholInGramm to the
+// sum of its lines; the file, not the list in memory, is the record.
+void ReloadAlkoholInGramm(DrinkLists& drinks, const FormatSettings& format);
+
 // "Exit": empties the grams scratch list and file, then closes the window.
 void Exit1Click(MainWindowAccess& window, DrinkLists& drinks);
 
 // Empties a scratch list together with its file.
 void ListeLeeren(TStringList& list, const std::string& fileName);
+
+// ListeLeeren without its first step, for a list already loaded from its file:
+// removes the first entry and rewrites the file until the list is empty, then
+// clears the list. A list without entries leaves its file untouched.
+void EmptyLoadedScratchList(TStringList& list, const std::string& fileName);
 
 }  // namespace pegelwart

@@ -1,0 +1,52 @@
+#include "drinks/Catalogues.h"
+
+#include <array>
+#include <span>
+
+#include "platform/NumberText.h"
+
+namespace pegelwart {
+
+namespace {
+
+constexpr std::array<int, 12> kStrengthPerCent{5, 10, 10, 18, 20, 30, 32, 33, 35, 40, 50, 55};
+constexpr std::array<int, 15> kAmountMillilitres{10,  20,   40,   100,  200,  300,  330, 400,
+                                                 500, 700,  1000, 2000, 3000, 4000, 5000};
+
+void SetPositionPairs(TStringList& list, std::span<const int> numbers) {
+    for (std::size_t position = 0; position < numbers.size(); ++position)
+        list.SetValue(IntToStr(static_cast<std::int64_t>(position)), IntToStr(numbers[position]));
+}
+
+std::string NumberOfChoice(const MainWindowAccess& window, ComboId combo, const TStringList& list) {
+    return list.Value(IntToStr(window.ComboItemIndex(combo)));
+}
+
+}  // namespace
+
+void LoadCatalogues(DrinkLists& drinks) {
+    drinks.GetraenkeListe.LoadFromFile(kGetraenkeFile);
+    drinks.MengeListe.LoadFromFile(kMengeFile);
+}
+
+void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks) {
+    window.SetComboItems(ComboId::ComboBox1, drinks.GetraenkeListe.Lines());
+    window.SetComboItems(ComboId::ComboBox2, drinks.MengeListe.Lines());
+    window.SetComboItemIndex(ComboId::ComboBox1, 0);
+    window.SetComboItemIndex(ComboId::ComboBox2, 0);
+}
+
+void RegisterBuiltInNumbers(DrinkLists& drinks) {
+    SetPositionPairs(drinks.GetraenkeListe, kStrengthPerCent);
+    SetPositionPairs(drinks.MengeListe, kAmountMillilitres);
+}
+
+std::string StrengthOfChosenDrink(const MainWindowAccess& window, const DrinkLists& drinks) {
+    return NumberOfChoice(window, ComboId::ComboBox1, drinks.GetraenkeListe);
+}
+
+std::string MillilitresOfChosenAmount(const MainWindowAccess& window, const DrinkLists& drinks) {
+    return NumberOfChoice(window, ComboId::ComboBox2, drinks.MengeListe);
+}
+
+}  // namespace pegelwart

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "drinks/DrinkLists.h"
+#include "platform/MainWindowAccess.h"
+
+namespace pegelwart {
+
+// The drink and amount catalogues. The i-th line of getraenke.txt or menge.txt
+// (from 0) gets the i-th built-in strength or millilitres, whatever its text
+// says: position 3 of the drinks is 18 per cent, position 6 of the amounts
+// 330 ml.
+
+// Replaces GetraenkeListe by the lines of getraenke.txt, then MengeListe by
+// those of menge.txt.
+void LoadCatalogues(DrinkLists& drinks);
+
+// ComboBox1 and ComboBox2 get copies of the catalogue lines and item 0 of each
+// is selected. Runs before RegisterBuiltInNumbers so that no pair becomes a
+// choice.
+void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks);
+
+// Sets the pairs "0=5" to "11=55" in GetraenkeListe and "0=10" to "14=5000"
+// in MengeListe, in ascending order of position.
+void RegisterBuiltInNumbers(DrinkLists& drinks);
+
+// The built-in number of the chosen drink or amount as text; empty when no
+// pair carries the box's ItemIndex (no selection gives "-1", a line beyond
+// the table has no pair).
+std::string StrengthOfChosenDrink(const MainWindowAccess& window, const DrinkLists& drinks);
+std::string MillilitresOfChosenAmount(const MainWindowAccess& window, const DrinkLists& drinks);
+
+}  // namespace pegelwart

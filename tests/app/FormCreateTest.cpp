@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeMainWindow.h"
+#include "ScopedEnv.h"
+#include "TempWorkDir.h"
+#include "app/FormCreate.h"
+#include "platform/PlatformError.h"
+
+namespace pegelwart {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeMainWindow;
+using test::ScopedEnv;
+using test::TempWorkDir;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+constexpr const char* kProgramPath = "/opt/pegelwart/bin/pegelwart";
+constexpr const char* kDesktopEntry = "xdg/applications/pegelwart-pgwfile.desktop";
+
+const EditId kResultFields[] = {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13,
+                                EditId::Edit16};
+
+// The bytes of a file, or what stands in its place.
+std::string FileState(const char* file) {
+    if (fs::is_symlink(file)) return "<link>";
+    if (!fs::exists(file)) return "<missing>";
+    return TempWorkDir::ReadBytes(file);
+}
+
+// A working folder with the shipped catalogues and the scratch files of a run
+// that was closed by the close box with two drinks in the list.
+class FormCreateTest : public testing::Test {
+protected:
+    void SetUp() override { PrepareFolder(); }
+
+    void PrepareFolder() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry);
+        window = FakeMainWindow();
+        drinks = DrinkLists();
+        const fs::path data = PEGELWART_DATA_DIR;
+        fs::copy_file(data / "getraenke.txt", "getraenke.txt");
+        fs::copy_file(data / "menge.txt", "menge.txt");
+        TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n20\r\n");
+        TempWorkDir::WriteBytes(kMengeGesamtFile, "330\r\n500\r\n");
+        // Seen only if FormCreate leaves it alone.
+        drinks.AlkoholInGramm = 33.2;
+    }
+
+    void Run() { FormCreate(window, drinks, registration, kProgramPath); }
+
+    void ExpectReadyWindow() {
+        const std::size_t choices[] = {12, 15, 5};
+        for (ComboId combo : {ComboId::ComboBox1, ComboId::ComboBox2, ComboId::ComboBox3}) {
+            SCOPED_TRACE(static_cast<int>(combo));
+            EXPECT_EQ(window.combos[combo].items.size(), choices[static_cast<int>(combo)]);
+            EXPECT_EQ(window.ComboItemIndex(combo), 0);
+        }
+        EXPECT_EQ(window.ComboItemText(ComboId::ComboBox3), "leerer Magen");
+        EXPECT_TRUE(window.listBox.empty());
+        for (EditId field : kResultFields) EXPECT_EQ(window.EditText(field), "0");
+        EXPECT_FALSE(window.labelsVisible[LabelId::Label18]);
+        EXPECT_FALSE(window.labelsVisible[LabelId::Label23]);
+        EXPECT_EQ(drinks.GetraenkeListe.Count(), 24);
+        EXPECT_EQ(drinks.MengeListe.Count(), 30);
+        EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+        EXPECT_EQ(drinks.MengeGesamtListe.Count(), 0);
+        EXPECT_EQ(drinks.AlkoholInGramm, 0.0);
+    }
+
+    TempWorkDir dir;
+    // No database tools: nothing runs in the background of the test.
+    ScopedEnv noTools{"PATH", (dir.Path() / "bin").c_str()};
+    TRegExtension registration{(dir.Path() / "xdg").string()};
+    FakeMainWindow window;
+    DrinkLists drinks;
+};
+
+TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
+    TempWorkDir::WriteBytes(kGetrunkenFile, "");
+    TempWorkDir::WriteBytes(kMengeGesamtFile, "");
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* file : {kGetrunkenFile, kMengeGesamtFile}) fs::last_write_time(file, past);
+
+    Run();
+
+    ExpectReadyWindow();
+    for (const char* file : {kGetrunkenFile, kMengeGesamtFile}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(fs::file_size(file), 0u);
+        EXPECT_EQ(fs::last_write_time(file), past);
+    }
+    EXPECT_THAT(TempWorkDir::ReadBytes(kDesktopEntry),
+                testing::HasSubstr(std::string("Exec=\"") + kProgramPath + "\" %f\n"));
+}
+
+TEST_F(FormCreateTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {
+    Run();
+    ExpectReadyWindow();
+    EXPECT_EQ(FileState(kGetrunkenFile), "");
+    EXPECT_EQ(FileState(kMengeGesamtFile), "");
+}
+
+TEST_F(FormCreateTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
+    TempWorkDir::WriteBytes("xdg", "kein Ordner");
+    EXPECT_NO_THROW(Run());
+    ExpectReadyWindow();
+}
+
+// The steps before the failing one stay done; the choice boxes and results
+// are never reached.
+TEST_F(FormCreateTest, FailingStepStopsTheStart) {
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+        std::string error;
+        int drinkLines;
+        int amountLines;
+        std::string getrunkenTxt;
+        std::string mengeGesamtTxt;
+    };
+    // /proc/self/status reads as lines but refuses every write, even for root.
+    const auto unwritable = [](const char* file) {
+        return [file] {
+            fs::remove(file);
+            fs::create_symlink("/proc/self/status", file);
+        };
+    };
+    const auto missing = [](const char* file) { return [file] { fs::remove(file); }; };
+    const Row rows[] = {
+        {"mengeGesamtMissing", missing(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden",
+         0, 0, "13,2\r\n20\r\n", "<missing>"},
+        {"drinksMissing", missing("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden",
+         0, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
+        {"amountsMissing", missing("menge.txt"), "Datei menge.txt kann nicht geöffnet werden",
+         12, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
+        {"getrunkenMissing", missing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden",
+         12, 15, "<missing>", "330\r\n500\r\n"},
+        {"getrunkenUnwritable", unwritable(kGetrunkenFile), "Datei getrunken.txt kann nicht erstellt werden",
+         12, 15, "<link>", "330\r\n500\r\n"},
+        {"mengeGesamtUnwritable", unwritable(kMengeGesamtFile),
+         "Datei mengegesamt.txt kann nicht erstellt werden", 12, 15, "", "<link>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrepareFolder();
+        row.spoil();
+
+        EXPECT_THAT([&] { Run(); }, ThrowsMessage<PlatformError>(StrEq(row.error)));
+
+        EXPECT_TRUE(fs::exists(kDesktopEntry));
+        EXPECT_EQ(drinks.AlkoholInGramm, 0.0);
+        EXPECT_EQ(drinks.GetraenkeListe.Count(), row.drinkLines);
+        EXPECT_EQ(drinks.MengeListe.Count(), row.amountLines);
+        EXPECT_EQ(FileState(kGetrunkenFile), row.getrunkenTxt);
+        EXPECT_EQ(FileState(kMengeGesamtFile), row.mengeGesamtTxt);
+        for (ComboId combo : {ComboId::ComboBox1, ComboId::ComboBox2, ComboId::ComboBox3})
+            EXPECT_EQ(window.ComboItemIndex(combo), -1);
+        EXPECT_TRUE(window.combos[ComboId::ComboBox1].items.empty());
+        EXPECT_TRUE(window.combos[ComboId::ComboBox2].items.empty());
+        for (EditId field : kResultFields) EXPECT_EQ(window.EditText(field), "");
+        EXPECT_TRUE(window.labelsVisible[LabelId::Label18]);
+    }
+}
+
+}  // namespace
+}  // namespace pegelwart

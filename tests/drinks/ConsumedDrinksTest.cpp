@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeMainWindow.h"
+#include "TempWorkDir.h"
+#include "drinks/Catalogues.h"
+#include "drinks/ConsumedDrinks.h"
+#include "platform/PlatformError.h"
+
+namespace pegelwart {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeMainWindow;
+using test::TempWorkDir;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using Lines = std::vector<std::string>;
+
+// Positions in the shipped catalogues.
+constexpr int kBier = 0;            // 5 %
+constexpr int kSherry = 3;          // 18 %
+constexpr int kWodka = 9;           // 40 %
+constexpr int kSelbstgebrannt = 12; // beyond the strength table
+constexpr int k10ml = 0;
+constexpr int k330ml = 6;
+constexpr int k500ml = 8;
+constexpr int k10Liter = 15;        // beyond the amount table
+
+// The shipped catalogues with one line more than the built-in tables, ready
+// as after start-up, and both scratch files empty.
+class ConsumedDrinksTest : public testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+    // Also for table rows, each in a working folder of its own.
+    void Start() {
+        window = FakeMainWindow();
+        drinks = DrinkLists();
+        format = FormatSettings();
+        const fs::path data = PEGELWART_DATA_DIR;
+        TempWorkDir::WriteBytes("getraenke.txt",
+                                TempWorkDir::ReadBytes(data / "getraenke.txt") + "Selbstgebrannt / ? %\r\n");
+        TempWorkDir::WriteBytes("menge.txt", TempWorkDir::ReadBytes(data / "menge.txt") + "10 l\r\n");
+        TempWorkDir::WriteBytes(kGetrunkenFile, "");
+        TempWorkDir::WriteBytes(kMengeGesamtFile, "");
+        LoadCatalogues(drinks);
+        FillChoiceBoxes(window, drinks);
+        RegisterBuiltInNumbers(drinks);
+    }
+
+    void Add(int drink, int amount) {
+        window.SetComboItemIndex(ComboId::ComboBox1, drink);
+        window.SetComboItemIndex(ComboId::ComboBox2, amount);
+        Button1Click(window, drinks, format);
+    }
+
+    // Everything a command may change, as one text, for before/after comparisons.
+    std::string State() const {
+        std::string state = "list box:";
+        for (const std::string& line : window.listBox) state += " [" + line + "]";
+        state += "\ngetrunken:";
+        for (const std::string& line : drinks.GetrunkenListe.Lines()) state += " [" + line + "]";
+        state += "\nmengegesamt:";
+        for (const std::string& line : drinks.MengeGesamtListe.Lines()) state += " [" + line + "]";
+        char total[40];
+        std::snprintf(total, sizeof total, "%.17g", drinks.AlkoholInGramm);
+        return state + "\ntotal: " + total + "\ngetrunken.txt: " + FileState(kGetrunkenFile) +
+               "\nmengegesamt.txt: " + FileState(kMengeGesamtFile);
+    }
+
+    static std::string FileState(const char* file) {
+        return fs::is_directory(file) ? "<folder>" : TempWorkDir::ReadBytes(file);
+    }
+
+    TempWorkDir dir;
+    FakeMainWindow window;
+    DrinkLists drinks;
+    FormatSettings format;
+};
+
+void BlockWithFolder(const char* file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
+
+// A time in the past, so that any rewrite shows as a newer modification time.
+void BackdateFile(const char* file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(ConsumedDrinksTest, AddWritesNumberTextsOfTheDecimalSeparator) {
+    struct Row {
+        const char* name;
+        char separator;
+        std::string grams;
+    };
+    const Row rows[] = {{"comma", ',', "13,2"}, {"point", '.', "13.2"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir rowDir;
+        Start();
+        format.DecimalSeparator = row.separator;
+
+        Add(kBier, k330ml);
+
+        EXPECT_EQ(window.listBox, Lines{"Bier / 5 % - 0,33 l"});
+        EXPECT_EQ(drinks.MengeGesamtListe.Lines(), Lines{"330"});
+        EXPECT_EQ(drinks.GetrunkenListe.Lines(), Lines{row.grams});
+        EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), row.grams + "\r\n");
+        EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n");
+        EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2);
+    }
+}
+
+TEST_F(ConsumedDrinksTest, SameDrinkTwiceCountsTwice) {
+    Add(kBier, k500ml);
+    Add(kBier, k500ml);
+    EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,5 l", "Bier / 5 % - 0,5 l"}));
+    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"20", "20"}));
+    EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "20\r\n20\r\n");
+    EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "500\r\n500\r\n");
+    EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 40);
+}
+
+TEST_F(ConsumedDrinksTest, RemovingTheMiddleDrinkKeepsTheOthersInStep) {
+    Add(kBier, k330ml);    // 13,2 g
+    Add(kSherry, k500ml);  // 72 g
+    Add(kWodka, k10ml);    // 3,2 g
+    window.listBoxSelected = 1;
+
+    Button3Click(window, drinks, format);
+
+    EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
+    EXPECT_EQ(window.listBoxSelected, -1);
+    EXPECT_EQ(window.listBoxRepaints, 1);
+    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"13,2", "3,2"}));
+    EXPECT_EQ(drinks.MengeGesamtListe.Lines(), (Lines{"330", "10"}));
+    EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "13,2\r\n3,2\r\n");
+    EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n10\r\n");
+    EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 3.2);
+}
+
+TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
+    struct Row {
+        const char* name;
+        int drinks;
+    };
+    const Row rows[] = {{"emptyListBox", 0}, {"twoDrinksNoneSelected", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir rowDir;
+        Start();
+        for (int i = 0; i < row.drinks; ++i) Add(kBier, k330ml);
+        // Changed behind the program's back: the total must come from the file.
+        TempWorkDir::WriteBytes(kGetrunkenFile, "1,5\r\n2\r\n");
+        BackdateFile(kGetrunkenFile);
+        BackdateFile(kMengeGesamtFile);
+        const auto getrunkenTime = fs::last_write_time(kGetrunkenFile);
+        const auto mengeGesamtTime = fs::last_write_time(kMengeGesamtFile);
+
+        Button3Click(window, drinks, format);
+
+        EXPECT_EQ(window.listBox.size(), static_cast<std::size_t>(row.drinks));
+        EXPECT_EQ(window.listBoxRepaints, 0);
+        EXPECT_EQ(fs::last_write_time(kGetrunkenFile), getrunkenTime);
+        EXPECT_EQ(fs::last_write_time(kMengeGesamtFile), mengeGesamtTime);
+        EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"1,5", "2"}));
+        EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 3.5);
+    }
+}
+
+TEST_F(ConsumedDrinksTest, ListeLeerenEmptiesListAndFile) {
+    TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    drinks.GetrunkenListe.Add("alt");
+    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    EXPECT_TRUE(fs::exists(kGetrunkenFile));
+    EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
+}
+
+TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
+    BackdateFile(kGetrunkenFile);
+    const auto before = fs::last_write_time(kGetrunkenFile);
+    drinks.GetrunkenListe.Add("alt");
+    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    EXPECT_EQ(fs::last_write_time(kGetrunkenFile), before);
+}
+
+TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
+    Add(kBier, k330ml);
+    Add(kSherry, k500ml);
+    Exit1Click(window, drinks);
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
+    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n500\r\n");
+    EXPECT_EQ(window.listBox.size(), 2u);
+    EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 72);
+}
+
+TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileIsGone) {
+    Add(kBier, k330ml);
+    fs::remove(kGetrunkenFile);
+    EXPECT_THAT([&] { Exit1Click(window, drinks); },
+                ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht geöffnet werden")));
+    EXPECT_FALSE(window.closed);
+}
+
+TEST_F(ConsumedDrinksTest, ChoiceWithoutBuiltInNumberAddsNothing) {
+    struct Row {
+        const char* name;
+        int drink;
+        int amount;
+    };
+    const Row rows[] = {
+        {"drinkBeyondTable", kSelbstgebrannt, k330ml},
+        {"amountBeyondTable", kBier, k10Liter},
+        {"noDrinkSelected", -1, k330ml},
+        {"noAmountSelected", kBier, -1},
+    };
+    Add(kBier, k330ml);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = State();
+        EXPECT_THAT([&] { Add(row.drink, row.amount); },
+                    ThrowsMessage<PlatformError>(StrEq("'' ist kein gültiger Gleitkommawert")));
+        EXPECT_EQ(State(), before);
+    }
+}
+
+TEST_F(ConsumedDrinksTest, UnwritableScratchFilePutsEverythingBack) {
+    struct Row {
+        const char* name;
+        const char* blocked;
+        std::function<void()> command;
+    };
+    const auto add = [this] { Add(kWodka, k10ml); };
+    const auto removeFirst = [this] {
+        window.listBoxSelected = 0;
+        Button3Click(window, drinks, format);
+    };
+    const Row rows[] = {
+        {"addMillilitres", kMengeGesamtFile, add},
+        {"addGrams", kGetrunkenFile, add},
+        {"removeGrams", kGetrunkenFile, removeFirst},
+        {"removeMillilitres", kMengeGesamtFile, removeFirst},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir rowDir;
+        Start();
+        Add(kBier, k330ml);
+        Add(kSherry, k500ml);
+        BlockWithFolder(row.blocked);
+        const std::string before = State();
+
+        EXPECT_THAT([&] { row.command(); },
+                    ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.blocked +
+                                                       " kann nicht erstellt werden")));
+        EXPECT_EQ(State(), before);
+    }
+}
+
+}  // namespace
+}  // namespace pegelwart
