@@ -7,7 +7,7 @@
 
 #include "CalcBench.h"
 #include "calc/BloodAlcoholFormulas.h"
-#include "tests/platform/PlatformErrorMessage.h"
+#include "PlatformErrorMessage.h"
 
 namespace pegelwart {
 namespace {
