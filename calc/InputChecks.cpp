@@ -1,6 +1,7 @@
 #include "calc/InputChecks.h"
 
 #include "calc/ResultReset.h"
+#include "platform/FloatChecks.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -37,13 +38,15 @@ void RejectHourOutOfRange(MainWindowAccess& window, UserDialogs& dialogs, EditId
 }  // namespace
 
 void ReadInputs(const MainWindowAccess& window, CalcValues& values) {
-    values.Groesse = LeadingNumber(window.EditText(EditId::Edit2));
-    values.Gewicht = LeadingNumber(window.EditText(EditId::Edit3));
-    values.Alter = LeadingNumber(window.EditText(EditId::Edit5));
-    values.BeginnStd = LeadingNumber(window.EditText(EditId::Edit6));
-    values.BeginnMin = LeadingNumber(window.EditText(EditId::Edit7));
-    values.EndeStd = LeadingNumber(window.EditText(EditId::Edit8));
-    values.EndeMin = LeadingNumber(window.EditText(EditId::Edit9));
+    // A pasted "1e999" reads as infinity; it is an overflow, not a time.
+    auto read = [&](EditId edit) { return CheckedResult(LeadingNumber(window.EditText(edit))); };
+    values.Groesse = read(EditId::Edit2);
+    values.Gewicht = read(EditId::Edit3);
+    values.Alter = read(EditId::Edit5);
+    values.BeginnStd = read(EditId::Edit6);
+    values.BeginnMin = read(EditId::Edit7);
+    values.EndeStd = read(EditId::Edit8);
+    values.EndeMin = read(EditId::Edit9);
 }
 
 void CheckClockTimes(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {

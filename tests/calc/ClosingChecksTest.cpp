@@ -179,5 +179,37 @@ TEST(MaximumGuard, WidmarkWithEmptyWeightRunsOnToTheGuardAndKeepsDiscarding) {
     EXPECT_EQ(bench.Results(), kAllResultsZero);
 }
 
+// The closing checks discard the results first and then say why.
+TEST(ClosingChecks, ResetComesBeforeItsMessage) {
+    struct Row {
+        const char* name;
+        FieldTexts fields;
+        std::string grams;
+        std::string message;
+        std::pair<bool, bool> labelsAtMessage;
+    };
+    const Row rows[] = {
+        {"zeroTimeWithLabels", Times("0", "0", "0", "0"), "80", kZeitraum, {false, false}},
+        {"maximumWithoutLabels", Times("20", "0", "23", "0"), "250", kMaximum, {true, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalcBench bench;
+        bench.Enter(row.fields);
+        bench.Drink({row.grams});
+        bench.dialogs.answers = {true, true};
+        Texts resultsAtMessage;
+        std::pair<bool, bool> labelsAtMessage;
+        bench.dialogs.onMessage = [&](const std::string& text, const std::string& caption) {
+            if ("message " + caption + ": " + text != row.message) return;
+            resultsAtMessage = bench.Results();
+            labelsAtMessage = bench.Labels();
+        };
+        bench.Click();
+        EXPECT_EQ(resultsAtMessage, kAllResultsZero);
+        EXPECT_EQ(labelsAtMessage, row.labelsAtMessage);
+    }
+}
+
 }  // namespace
 }  // namespace pegelwart

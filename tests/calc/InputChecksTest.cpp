@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CalcBench.h"
+#include "PlatformErrorMessage.h"
 
 namespace pegelwart {
 namespace {
@@ -182,6 +183,32 @@ TEST(DrinksCheck, EmptyListResetsWithLabelsThenAsksAndMethodRunsWithZeroGrams) {
     EXPECT_EQ(bench.drinks.AlkoholInGramm, 0);
     EXPECT_EQ(bench.Results(), kAllResultsZero);
     EXPECT_EQ(bench.Labels(), std::pair(true, true));
+}
+
+// With no method selected nothing shows the labels again, so a check that
+// hid them would be seen here.
+TEST(InputChecks, FailedClockAndBodyChecksKeepTheLabels) {
+    CalcBench bench;
+    FieldTexts fields = Body("90", "80", "30");
+    fields.beginnStd = "25";
+    bench.Enter(fields);
+    bench.Drink({"80"});
+    bench.window.radios[RadioId::RadioButton5] = false;
+    bench.dialogs.answers = {false};
+    bench.Click();
+    EXPECT_EQ(bench.dialogs.events.front(), "message Trinkanfang" + kHourText);
+    EXPECT_EQ(bench.Results(), (Texts{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(bench.Labels(), std::pair(true, true));
+}
+
+TEST(InputChecks, InfiniteFieldValueIsAnOverflowError) {
+    CalcBench bench;
+    FieldTexts fields;
+    fields.endeMin = "1e999";
+    bench.Enter(fields);
+    bench.Drink({"80"});
+    EXPECT_EQ(test::PlatformErrorMessage([&] { bench.Click(); }), "Gleitkommaüberlauf");
+    EXPECT_TRUE(bench.dialogs.events.empty());
 }
 
 }  // namespace

@@ -70,15 +70,17 @@ TEST_P(PromilleResults, ShowsFullTextsAndStoresPerMilleOfItsMethod) {
     bench.Drink(WithSeparator(row.grams, separator));
     bench.window.SetLabelVisible(LabelId::Label18, false);
     bench.window.SetLabelVisible(LabelId::Label23, false);
+    const bool watson = row.method == RadioId::RadioButton5;
+    double& otherMethod = watson ? bench.values.PromilleWidmark : bench.values.PromilleWatson;
+    otherMethod = 1.25;
 
     bench.Click();
 
     EXPECT_EQ(bench.Results(), WithSeparator(row.results, separator));
     EXPECT_EQ(bench.Labels(), std::pair(true, true));
     EXPECT_TRUE(bench.dialogs.events.empty());
-    const bool watson = row.method == RadioId::RadioButton5;
     EXPECT_EQ(watson ? bench.values.PromilleWatson : bench.values.PromilleWidmark, row.promille);
-    EXPECT_EQ(watson ? bench.values.PromilleWidmark : bench.values.PromilleWatson, 0);
+    EXPECT_EQ(otherMethod, 1.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
