@@ -1,0 +1,12 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace pegelwart {
+
+// Loads Qt's own German texts (qtbase_de) when they are installed: key names
+// such as "Strg+N" in the menus, the file dialogs, the edit context menus.
+// Returns whether they were found.
+bool InstallGermanQtTexts(QCoreApplication& application);
+
+}  // namespace pegelwart

@@ -1,0 +1,25 @@
+#include "ui/Unit2.h"
+
+namespace pegelwart {
+
+namespace {
+
+constexpr HourDialogLayout kLayout{
+    .title = "Trinkbeginn",
+    .clientSize = {286, 38},
+    .label1Text = "Uhrzeit Trinkbeginn Std.",
+    .label1Place = {16, 11},
+    .edit1Geometry = {136, 8, 33, 21},
+    .label2Place = {176, 11},
+    .button1Geometry = {216, 8, 57, 21},
+    .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Edit1,
+    .target = EditId::Edit6,
+    .rangeMessageTitle = "Trinkbeginn",
+};
+
+}  // namespace
+
+TForm2::TForm2(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
+    : HourDialog(kLayout, form1, dialogs, format, parent) {}
+
+}  // namespace pegelwart

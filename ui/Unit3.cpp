@@ -1,0 +1,25 @@
+#include "ui/Unit3.h"
+
+namespace pegelwart {
+
+namespace {
+
+constexpr HourDialogLayout kLayout{
+    .title = "Trinkende",
+    .clientSize = {279, 38},
+    .label1Text = "Uhrzeit Trinkende Std.",
+    .label1Place = {16, 11},
+    .edit1Geometry = {128, 8, 33, 21},
+    .label2Place = {168, 11},
+    .button1Geometry = {200, 8, 65, 21},
+    .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Button1,
+    .target = EditId::Edit8,
+    .rangeMessageTitle = "Trinkende",
+};
+
+}  // namespace
+
+TForm3::TForm3(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
+    : HourDialog(kLayout, form1, dialogs, format, parent) {}
+
+}  // namespace pegelwart

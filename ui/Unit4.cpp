@@ -1,0 +1,39 @@
+#include "ui/Unit4.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/gui/WebSite.h"
+#include "ui/ClickableImage.h"
+#include "ui/MakerInfo.h"
+
+namespace pegelwart {
+
+TForm4::TForm4(QWidget* parent)
+    : FixedDialog(QStringLiteral("About ") + QString::fromUtf8(kProductName), QSize(320, 122), parent),
+      Image1(new ClickableImage(QStringLiteral(":/images/logo.png"), this)),
+      Image2(new QLabel(this)),
+      Label1(AddLabel("Label1", QStringLiteral("Version 1.1"), {8, 53})),
+      Label2(AddLabel("Label2", QStringLiteral("© 2000 ") + QString::fromUtf8(kMakerDomain), {8, 69})),
+      Button1(AddButton("Button1", QStringLiteral("OK"), {240, 88, 73, 25})) {
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+
+    Image1->move(144, 0);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/images/wordmark.png")));
+    Image2->setGeometry(QRect(QPoint(8, 16), Image2->pixmap().size()));
+
+    connect(Image1, &ClickableImage::clicked, this, &TForm4::Image1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+void TForm4::Image1Click() {
+    OpenMakerWebSite(this);
+}
+
+void TForm4::Button1Click() {
+    close();
+}
+
+}  // namespace pegelwart
