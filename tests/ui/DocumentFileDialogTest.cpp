@@ -1,0 +1,179 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/DocumentFileDialog.h"
+
+using pegelwart::DocumentFileDialog;
+
+namespace {
+
+// Runs `answer` on the next modal file dialog once it is open.
+void OnNextFileDialog(std::function<void(QFileDialog&)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) answer(*dialog);
+    });
+}
+
+// As the dialog's own button does; QFileDialog makes accept() protected.
+void Accept(QFileDialog& shown) { static_cast<QDialog&>(shown).accept(); }
+
+QString FileName(const DocumentFileDialog& dialog) { return QString::fromStdString(dialog.FileName()); }
+
+}  // namespace
+
+// OpenDialog1 and SaveDialog1: their settings, and the file they hand back.
+class DocumentFileDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(folder_.isValid());
+        previousFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
+
+    void settings_data();
+    void settings();
+    void confirmedName_data();
+    void confirmedName();
+    void cancelKeepsTheLastName();
+    void existingFileIsOverwrittenWithoutQuestion();
+};
+
+void DocumentFileDialogTest::settings_data() {
+    QTest::addColumn<DocumentFileDialog::Mode>("mode");
+    QTest::addColumn<QFileDialog::AcceptMode>("acceptMode");
+    QTest::addColumn<QString>("defaultSuffix");
+    QTest::newRow("open") << DocumentFileDialog::Mode::Open << QFileDialog::AcceptOpen << "";
+    QTest::newRow("save") << DocumentFileDialog::Mode::Save << QFileDialog::AcceptSave << "pgw";
+}
+
+void DocumentFileDialogTest::settings() {
+    QFETCH(DocumentFileDialog::Mode, mode);
+    QFETCH(QFileDialog::AcceptMode, acceptMode);
+    QFETCH(QString, defaultSuffix);
+    QWidget owner;
+    DocumentFileDialog dialog(mode, &owner);
+    QFileDialog::AcceptMode shownAcceptMode{};
+    QFileDialog::FileMode shownFileMode{};
+    QStringList shownFilters;
+    QString shownFilter, shownSuffix, shownFolder;
+    QFileDialog::Options shownOptions;
+    QWidget* shownParent = nullptr;
+    bool seen = false;
+    OnNextFileDialog([&](QFileDialog& shown) {
+        seen = true;
+        shownParent = shown.parentWidget();
+        shownAcceptMode = shown.acceptMode();
+        shownFileMode = shown.fileMode();
+        shownFilters = shown.nameFilters();
+        shownFilter = shown.selectedNameFilter();
+        shownSuffix = shown.defaultSuffix();
+        shownOptions = shown.options();
+        shownFolder = QDir(shown.directory()).canonicalPath();
+        shown.reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(seen);
+    QCOMPARE(shownParent, &owner);
+    QCOMPARE(shownAcceptMode, acceptMode);
+    QCOMPARE(shownFileMode, QFileDialog::AnyFile);
+    QCOMPARE(shownFilters, QStringList{"Promille File (*.pgw)"});
+    QCOMPARE(shownFilter, QStringLiteral("Promille File (*.pgw)"));
+    QCOMPARE(shownSuffix, defaultSuffix);
+    QVERIFY(shownOptions.testFlag(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(!shownOptions.testFlag(QFileDialog::ReadOnly));
+    QCOMPARE(shownFolder, QDir(folder_.path()).canonicalPath());
+    QCOMPARE(FileName(dialog), QString());
+}
+
+// The open dialog takes a file that does not exist; the save dialog adds ".pgw"
+// to a name without extension. The next opening starts on the confirmed file.
+void DocumentFileDialogTest::confirmedName_data() {
+    QTest::addColumn<DocumentFileDialog::Mode>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("open missing file") << DocumentFileDialog::Mode::Open << "fehlt.pgw" << "fehlt.pgw";
+    QTest::newRow("open without extension") << DocumentFileDialog::Mode::Open << "abend" << "abend";
+    QTest::newRow("save adds extension") << DocumentFileDialog::Mode::Save << "abend" << "abend.pgw";
+    QTest::newRow("save keeps other extension") << DocumentFileDialog::Mode::Save << "abend.txt" << "abend.txt";
+}
+
+void DocumentFileDialogTest::confirmedName() {
+    QFETCH(DocumentFileDialog::Mode, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    DocumentFileDialog dialog(mode, nullptr);
+    OnNextFileDialog([typed](QFileDialog& shown) {
+        shown.selectFile(typed);
+        Accept(shown);
+    });
+    QVERIFY(dialog.Execute());
+    const QString chosen = QDir(folder_.path()).filePath(expected);
+    QCOMPARE(FileName(dialog), chosen);
+
+    QStringList startsOn;
+    OnNextFileDialog([&startsOn](QFileDialog& shown) {
+        startsOn = shown.selectedFiles();
+        Accept(shown);
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(startsOn, QStringList{chosen});
+    QCOMPARE(FileName(dialog), chosen);
+}
+
+void DocumentFileDialogTest::cancelKeepsTheLastName() {
+    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr);
+    OnNextFileDialog([](QFileDialog& shown) {
+        shown.selectFile(QStringLiteral("erste"));
+        Accept(shown);
+    });
+    QVERIFY(dialog.Execute());
+    OnNextFileDialog([](QFileDialog& shown) {
+        shown.selectFile(QStringLiteral("zweite"));
+        shown.reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(FileName(dialog), QDir(folder_.path()).filePath(QStringLiteral("erste.pgw")));
+}
+
+void DocumentFileDialogTest::existingFileIsOverwrittenWithoutQuestion() {
+    QFile existing(QDir(folder_.path()).filePath(QStringLiteral("alt.pgw")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr);
+    bool asked = false;
+    OnNextFileDialog([&asked](QFileDialog& shown) {
+        // A question would open as a modal box of its own, inside accept().
+        QTimer::singleShot(0, [&asked, &shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->reject();
+                QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
+            }
+        });
+        shown.selectFile(QStringLiteral("alt.pgw"));
+        Accept(shown);
+    });
+    const bool confirmed = dialog.Execute();
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QVERIFY(confirmed);
+    QCOMPARE(FileName(dialog), existing.fileName());
+}
+
+QTEST_MAIN(DocumentFileDialogTest)
+#include "DocumentFileDialogTest.moc"

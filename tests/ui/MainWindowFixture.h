@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/FormatSettings.h"
+#include "tests/support/FakeUserDialogs.h"
+#include "tests/support/TempWorkDir.h"
+#include "ui/Form1a.h"
+
+class QWidget;
+
+namespace pegelwart::test {
+
+// A working folder with the shipped catalogues and empty scratch files, as
+// the program starts in it.
+struct PreparedWorkFolder : TempWorkDir {
+    PreparedWorkFolder();
+};
+
+// A main window of its own per test, with the dialogs recorded in memory.
+struct MainWindowUnderTest {
+    PreparedWorkFolder folder;
+    FakeUserDialogs dialogs;
+    FormatSettings format;
+    DrinkLists drinks;
+    CalcValues values;
+    TForm1 window{dialogs, format, drinks, values};
+};
+
+// Once per test program: the pictures compiled into the ui library and Qt's
+// German texts, as the program has them.
+void PrepareApplication();
+
+// Shows the window and waits until it has the keyboard; xcb under Xvfb has no
+// window manager, so the window has to activate itself.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// The name of the widget that has the focus; an editable combo box's inner
+// line edit counts as the box.
+QString FocusName();
+
+}  // namespace pegelwart::test

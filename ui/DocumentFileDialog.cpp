@@ -1,0 +1,22 @@
+#include "ui/DocumentFileDialog.h"
+
+#include <QFileDialog>
+
+namespace pegelwart {
+
+DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner) : QObject(owner), mode_(mode), owner_(owner) {}
+
+bool DocumentFileDialog::Execute() {
+    QFileDialog dialog(owner_);
+    dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Promille File (*.pgw)"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode_ == Mode::Save) dialog.setDefaultSuffix(QStringLiteral("pgw"));
+    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    fileName_ = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+}  // namespace pegelwart

@@ -1,0 +1,204 @@
+#include "ui/Form1a.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/FormCreate.h"
+#include "calc/Berechnen.h"
+#include "drinks/ConsumedDrinks.h"
+#include "platform/gui/RunCommand.h"
+#include "platform/gui/WebSite.h"
+#include "ui/ChoiceComboBox.h"
+#include "ui/ClickableImage.h"
+#include "ui/DigitsLineEdit.h"
+#include "ui/MenuShortcutFilter.h"
+#include "ui/PairRadioButton.h"
+
+namespace pegelwart {
+
+TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
+               QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), format_(format), drinks_(drinks), values_(values) {
+    CreateLayout();
+    MakeDigitsOnly();
+    ConnectHandlers();
+    qApp->installEventFilter(new MenuShortcutFilter(this));
+    FormCreate();
+}
+
+void TForm1::SetDialogs(QDialog* form2, QDialog* form3, QDialog* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::ShowForm2() {
+    if (form2_) form2_->exec();
+}
+
+void TForm1::ShowForm3() {
+    if (form3_) form3_->exec();
+}
+
+// Typing admits digits only; pasted and program-written text stays as it is.
+void TForm1::MakeDigitsOnly() {
+    for (DigitsLineEdit* field : {Edit2, Edit3, Edit5, Edit6, Edit8, Edit7, Edit9}) field->SetDigitsOnly(true);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Bedienung1, &QAction::triggered, this, &TForm1::Bedienung1Click);
+    connect(Hintergrund1, &QAction::triggered, this, &TForm1::Hintergrund1Click);
+    connect(berPegelwart1, &QAction::triggered, this, &TForm1::berPegelwart1Click);
+    connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
+}
+
+void TForm1::FormCreate() {
+    RunCommand(dialogs_, [this] {
+        pegelwart::FormCreate(*this, drinks_, RegExtension1, QCoreApplication::applicationFilePath().toStdString());
+    });
+}
+
+void TForm1::Button1Click() {
+    RunCommand(dialogs_, [this] { pegelwart::Button1Click(*this, drinks_, format_); });
+}
+
+void TForm1::Button2Click() {
+    RunCommand(dialogs_, [this] { pegelwart::Button2Click(*this, dialogs_, *this, drinks_, values_, format_); });
+}
+
+void TForm1::Button3Click() {
+    RunCommand(dialogs_, [this] { pegelwart::Button3Click(*this, drinks_, format_); });
+}
+
+void TForm1::New1Click() {
+    RunCommand(dialogs_, [] {});
+}
+
+void TForm1::Open1Click() {
+    RunCommand(dialogs_, [] {});
+}
+
+void TForm1::Save1Click() {
+    RunCommand(dialogs_, [] {});
+}
+
+void TForm1::Exit1Click() {
+    RunCommand(dialogs_, [this] { pegelwart::Exit1Click(*this, drinks_); });
+}
+
+void TForm1::Bedienung1Click() {
+    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+}
+
+void TForm1::Hintergrund1Click() {
+    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+}
+
+void TForm1::berPegelwart1Click() {
+    RunCommand(dialogs_, [this] {
+        if (form4_) form4_->exec();
+    });
+}
+
+void TForm1::Image1Click() {
+    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+}
+
+QLineEdit* TForm1::Edit(EditId edit) const {
+    switch (edit) {
+        case EditId::Edit1: return Edit1;
+        case EditId::Edit2: return Edit2;
+        case EditId::Edit3: return Edit3;
+        case EditId::Edit5: return Edit5;
+        case EditId::Edit6: return Edit6;
+        case EditId::Edit7: return Edit7;
+        case EditId::Edit8: return Edit8;
+        case EditId::Edit9: return Edit9;
+        case EditId::Edit11: return Edit11;
+        case EditId::Edit12: return Edit12;
+        case EditId::Edit13: return Edit13;
+        case EditId::Edit16: return Edit16;
+    }
+    return nullptr;
+}
+
+PairRadioButton* TForm1::Radio(RadioId radio) const {
+    switch (radio) {
+        case RadioId::RadioButton3: return RadioButton3;
+        case RadioId::RadioButton4: return RadioButton4;
+        case RadioId::RadioButton5: return RadioButton5;
+        case RadioId::RadioButton6: return RadioButton6;
+    }
+    return nullptr;
+}
+
+ChoiceComboBox* TForm1::Combo(ComboId combo) const {
+    switch (combo) {
+        case ComboId::ComboBox1: return ComboBox1;
+        case ComboId::ComboBox2: return ComboBox2;
+        case ComboId::ComboBox3: return ComboBox3;
+    }
+    return nullptr;
+}
+
+std::string TForm1::EditText(EditId edit) const { return Edit(edit)->text().toStdString(); }
+
+void TForm1::SetEditText(EditId edit, const std::string& text) { Edit(edit)->setText(QString::fromStdString(text)); }
+
+bool TForm1::RadioChecked(RadioId radio) const { return Radio(radio)->isChecked(); }
+
+void TForm1::SetRadioChecked(RadioId radio, bool checked) { Radio(radio)->SetChecked(checked); }
+
+int TForm1::ComboItemIndex(ComboId combo) const { return Combo(combo)->ItemIndex(); }
+
+void TForm1::SetComboItemIndex(ComboId combo, int index) { Combo(combo)->SetItemIndex(index); }
+
+std::string TForm1::ComboItemText(ComboId combo) const {
+    const ChoiceComboBox* box = Combo(combo);
+    const int index = box->ItemIndex();
+    return index < 0 ? std::string() : box->itemText(index).toStdString();
+}
+
+void TForm1::SetComboItems(ComboId combo, const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) texts.append(QString::fromStdString(item));
+    Combo(combo)->SetItems(texts);
+}
+
+int TForm1::ListBoxCount() const { return ListBox1->count(); }
+
+std::string TForm1::ListBoxLine(int index) const { return ListBox1->item(index)->text().toStdString(); }
+
+void TForm1::ListBoxAdd(const std::string& line) { ListBox1->addItem(QString::fromStdString(line)); }
+
+void TForm1::ListBoxDelete(int index) {
+    delete ListBox1->takeItem(index);
+    ListBox1->setCurrentRow(-1);
+}
+
+void TForm1::ListBoxClear() { ListBox1->clear(); }
+
+int TForm1::ListBoxSelected() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
+}
+
+void TForm1::ListBoxRepaint() { ListBox1->viewport()->repaint(); }
+
+void TForm1::SetLabelVisible(LabelId label, bool visible) {
+    (label == LabelId::Label18 ? Label18 : Label23)->setVisible(visible);
+}
+
+void TForm1::Close() { close(); }
+
+}  // namespace pegelwart

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "calc/CalcValues.h"
+#include "calc/HourDialogs.h"
+#include "drinks/DrinkLists.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/FormatSettings.h"
+#include "platform/MainWindowAccess.h"
+#include "platform/UserDialogs.h"
+
+class QAction;
+class QDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace pegelwart {
+
+class ChoiceComboBox;
+class ClickableImage;
+class DigitsLineEdit;
+class DocumentFileDialog;
+class PairRadioButton;
+
+// The main window: every input and result of a calculation is one of its
+// controls, and its buttons and menu run the commands. Places are pixels in
+// the 505 x 481 client area below the menu bar; nothing is laid out, so the
+// controls stay put when the window is resized. The module lists and values
+// it hands to the commands are created before it and outlive it.
+class TForm1 : public QMainWindow, public MainWindowAccess, public HourDialogs {
+    Q_OBJECT
+public:
+    // Builds the window, makes the input fields digits-only and runs FormCreate.
+    TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
+           QWidget* parent = nullptr);
+
+    // The hour dialogs and the About box, created after the main window.
+    void SetDialogs(QDialog* form2, QDialog* form3, QDialog* form4);
+    void ShowForm2() override;
+    void ShowForm3() override;
+
+    std::string EditText(EditId edit) const override;
+    void SetEditText(EditId edit, const std::string& text) override;
+    bool RadioChecked(RadioId radio) const override;
+    void SetRadioChecked(RadioId radio, bool checked) override;
+    int ComboItemIndex(ComboId combo) const override;
+    void SetComboItemIndex(ComboId combo, int index) override;
+    std::string ComboItemText(ComboId combo) const override;
+    void SetComboItems(ComboId combo, const std::vector<std::string>& items) override;
+    int ListBoxCount() const override;
+    std::string ListBoxLine(int index) const override;
+    void ListBoxAdd(const std::string& line) override;
+    void ListBoxDelete(int index) override;
+    void ListBoxClear() override;
+    int ListBoxSelected() const override;
+    void ListBoxRepaint() override;
+    void SetLabelVisible(LabelId label, bool visible) override;
+    void Close() override;
+
+    // Method band.
+    QLabel* Label15;
+    QWidget* Panel1;
+    PairRadioButton* RadioButton5;
+    PairRadioButton* RadioButton6;
+    ClickableImage* Image1;
+
+    // Body band: measures, sex, stomach, drinking times.
+    QLabel* Label14;
+    QLabel* Label3;
+    DigitsLineEdit* Edit2;
+    QLabel* Label4;
+    DigitsLineEdit* Edit3;
+    QLabel* Label5;
+    DigitsLineEdit* Edit5;
+    QLabel* Label6;
+    QWidget* Panel2;
+    PairRadioButton* RadioButton3;
+    PairRadioButton* RadioButton4;
+    QLabel* Label7;
+    ChoiceComboBox* ComboBox3;
+    QLabel* Label8;
+    DigitsLineEdit* Edit6;
+    QLabel* Label11;
+    DigitsLineEdit* Edit7;
+    QLabel* Label12;
+    QLabel* Label9;
+    DigitsLineEdit* Edit8;
+    QLabel* Label10;
+    DigitsLineEdit* Edit9;
+    QLabel* Label13;
+
+    // Drink band.
+    QLabel* Label1;
+    ChoiceComboBox* ComboBox1;
+    QLabel* Label2;
+    ChoiceComboBox* ComboBox2;
+    QPushButton* Button1;
+    QListWidget* ListBox1;
+    QPushButton* Button3;
+    QPushButton* Button2;
+
+    // Result band.
+    QLabel* Label16;
+    QLabel* Label17;
+    QLineEdit* Edit11;
+    QLabel* Label19;
+    QLineEdit* Edit12;
+    QLabel* Label20;
+    QLineEdit* Edit13;
+    QLabel* Label22;
+    QLineEdit* Edit1;
+    QLabel* Label18;
+    QLabel* Label21;
+    QLabel* Label28;
+    QLineEdit* Edit16;
+    QLabel* Label23;
+    QGroupBox* GroupBox1;
+    QLabel* Label24;
+    QLabel* Label25;
+
+    QFrame* Bevel1;
+    QFrame* Bevel2;
+    QFrame* Bevel3;
+    QFrame* Bevel4;
+    QFrame* Bevel5;
+
+    QMenu* File1;
+    QAction* New1;
+    QAction* N1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* N2;
+    QAction* Exit1;
+    QMenu* Help1;
+    QAction* Bedienung1;
+    QAction* Hintergrund1;
+    QAction* N3;
+    QAction* berPegelwart1;
+
+    DocumentFileDialog* OpenDialog1;
+    DocumentFileDialog* SaveDialog1;
+
+public Q_SLOTS:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void Bedienung1Click();
+    void Hintergrund1Click();
+    void berPegelwart1Click();
+    void Image1Click();
+
+private:
+    // Form1aLayout.cpp
+    void CreateLayout();
+    void CreateMenu();
+    void CreateMethodBand(QWidget* client);
+    void CreateBodyBand(QWidget* client);
+    void CreateTimeBand(QWidget* client);
+    void CreateDrinkBand(QWidget* client);
+    void CreateResultBand(QWidget* client);
+    void CreateBevels(QWidget* client);
+    void SetTabOrder();
+    void CenterOnScreen();
+
+    void MakeDigitsOnly();
+    void ConnectHandlers();
+
+    QLineEdit* Edit(EditId edit) const;
+    PairRadioButton* Radio(RadioId radio) const;
+    ChoiceComboBox* Combo(ComboId combo) const;
+
+    UserDialogs& dialogs_;
+    const FormatSettings& format_;
+    DrinkLists& drinks_;
+    CalcValues& values_;
+    TRegExtension RegExtension1{XdgDataHome()};
+    QDialog* form2_ = nullptr;
+    QDialog* form3_ = nullptr;
+    QDialog* form4_ = nullptr;
+};
+
+}  // namespace pegelwart

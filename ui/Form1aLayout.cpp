@@ -1,0 +1,291 @@
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/ChoiceComboBox.h"
+#include "ui/ClickableImage.h"
+#include "ui/DigitsLineEdit.h"
+#include "ui/DocumentFileDialog.h"
+#include "ui/FixedLineHeightDelegate.h"
+#include "ui/Form1a.h"
+#include "ui/MakerInfo.h"
+#include "ui/PairRadioButton.h"
+
+namespace pegelwart {
+
+namespace {
+
+constexpr QSize kClientSize(505, 481);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+// Liberation Sans keeps the metrics of the classic MS Sans Serif within a few
+// per cent; DejaVu Sans, Qt's fallback for that name, is far wider.
+QFont PointFont(int points, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"), points);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// Labels take the width of their text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, QPoint place) {
+    QLabel* heading = MakeLabel(parent, name, text, place, PointFont(10, true));
+    SetTextColor(heading, kNavy);
+    return heading;
+}
+
+DigitsLineEdit* MakeInputField(QWidget* parent, const char* name, const QRect& geometry, int typedLimit) {
+    auto* field = Placed(new DigitsLineEdit(parent), name, geometry);
+    field->SetTypedLimit(typedLimit);
+    return field;
+}
+
+// Result fields read as text: no border, on the window's own colour.
+QLineEdit* MakeResultField(QWidget* parent, const char* name, const QRect& geometry, bool bold = false) {
+    auto* field = Placed(new QLineEdit(parent), name, geometry);
+    field->setFrame(false);
+    field->setFont(PointFont(10, bold));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
+    return field;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                        bool bold = false) {
+    auto* button = Placed(new QPushButton(text, parent), name, geometry);
+    button->setFont(PointFont(10, bold));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry, QFrame::Shape shape) {
+    auto* bevel = Placed(new QFrame(parent), name, geometry);
+    bevel->setFrameShape(shape);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->lower();
+    return bevel;
+}
+
+QWidget* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
+    return Placed(new QWidget(parent), name, geometry);
+}
+
+PairRadioButton* MakeRadio(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
+                           bool checked) {
+    auto* radio = Placed(new PairRadioButton(text, panel), name, geometry);
+    radio->SetChecked(checked);
+    return radio;
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* MakeSeparator(QMenu* menu, const char* name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+}  // namespace
+
+void TForm1::CreateLayout() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kMakerDomain) + QStringLiteral("  - ") + QString::fromUtf8(kProductName));
+    QIcon icon(QStringLiteral(":/images/cocktail.png"));
+    icon.addFile(QStringLiteral(":/images/cocktail-32.png"));
+    icon.addFile(QStringLiteral(":/images/cocktail-48.png"));
+    setWindowIcon(icon);
+    setFont(PointFont(8));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setMinimumSize(kClientSize);
+    client->resize(kClientSize);
+    setCentralWidget(client);
+
+    CreateMenu();
+    CreateBevels(client);
+    CreateMethodBand(client);
+    CreateBodyBand(client);
+    CreateTimeBand(client);
+    CreateDrinkBand(client);
+    CreateResultBand(client);
+    OpenDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Open, this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SetTabOrder();
+    CenterOnScreen();
+}
+
+void TForm1::CreateMenu() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = menuBar()->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    New1 = MakeAction(File1, "New1", QStringLiteral("N&eu"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    N1 = MakeSeparator(File1, "N1");
+    Open1 = MakeAction(File1, "Open1", QStringLiteral("Öff&nen"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = MakeAction(File1, "Save1", QStringLiteral("Sich&ern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    N2 = MakeSeparator(File1, "N2");
+    Exit1 = MakeAction(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    Help1 = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Bedienung1 = MakeAction(Help1, "Bedienung1", QStringLiteral("Be&dienung (online)"));
+    Hintergrund1 = MakeAction(Help1, "Hintergrund1", QStringLiteral("&Infos (online)"));
+    N3 = MakeSeparator(Help1, "N3");
+    berPegelwart1 = MakeAction(Help1, "berPegelwart1", QStringLiteral("Über P&egelwart"));
+}
+
+void TForm1::CreateBevels(QWidget* client) {
+    Bevel3 = MakeBevel(client, "Bevel3", {0, 0, kClientSize.width(), 2}, QFrame::HLine);
+    Bevel1 = MakeBevel(client, "Bevel1", {8, 72, 489, 2}, QFrame::HLine);
+    Bevel2 = MakeBevel(client, "Bevel2", {8, 184, 489, 2}, QFrame::HLine);
+    Bevel4 = MakeBevel(client, "Bevel4", {8, 340, 489, 2}, QFrame::HLine);
+    Bevel5 = MakeBevel(client, "Bevel5", {16, 348, 473, 115}, QFrame::Box);
+}
+
+void TForm1::CreateMethodBand(QWidget* client) {
+    Label15 = MakeHeading(client, "Label15", QStringLiteral("Algorithmus"), {16, 24});
+    Panel1 = MakePanel(client, "Panel1", {16, 40, 185, 25});
+    RadioButton5 = MakeRadio(Panel1, "RadioButton5", QStringLiteral("Watson (empfohlen)"), {0, 8, 145, 17}, true);
+    RadioButton6 = MakeRadio(Panel1, "RadioButton6", QStringLiteral("Widmark"), {120, 8, 65, 17}, false);
+    Image1 = new ClickableImage(QStringLiteral(":/images/logo.png"), client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(328, 7);
+}
+
+void TForm1::CreateBodyBand(QWidget* client) {
+    const QFont font = PointFont(8);
+    Label14 = MakeHeading(client, "Label14", QStringLiteral("Körpermaße"), {16, 80});
+    Label3 = MakeLabel(client, "Label3", QStringLiteral("Größe in cm"), {16, 108}, font);
+    Edit2 = MakeInputField(client, "Edit2", {88, 104, 49, 21}, 3);
+    Label4 = MakeLabel(client, "Label4", QStringLiteral("Gewicht in kg"), {16, 132}, font);
+    Edit3 = MakeInputField(client, "Edit3", {88, 128, 49, 21}, 3);
+    Label5 = MakeLabel(client, "Label5", QStringLiteral("Alter"), {16, 156}, font);
+    Edit5 = MakeInputField(client, "Edit5", {88, 152, 49, 21}, 3);
+
+    Label6 = MakeHeading(client, "Label6", QStringLiteral("Geschlecht"), {152, 80});
+    Panel2 = MakePanel(client, "Panel2", {152, 104, 65, 33});
+    RadioButton3 = MakeRadio(Panel2, "RadioButton3", QStringLiteral("männlich"), {0, 0, 81, 17}, true);
+    RadioButton4 = MakeRadio(Panel2, "RadioButton4", QStringLiteral("weiblich"), {0, 16, 73, 17}, false);
+
+    Label7 = MakeHeading(client, "Label7", QStringLiteral("Mageninhalt"), {248, 80});
+    ComboBox3 = Placed(new ChoiceComboBox(client), "ComboBox3", {248, 104, 137, 21});
+    ComboBox3->addItems({QStringLiteral("leerer Magen"), QStringLiteral("kleine Mahlzeit"),
+                         QStringLiteral("mittlere Mahlzeit"), QStringLiteral("normale Mahlzeit"),
+                         QStringLiteral("grosse Mahlzeit")});
+}
+
+void TForm1::CreateTimeBand(QWidget* client) {
+    const QFont font = PointFont(8);
+    Label8 = MakeHeading(client, "Label8", QStringLiteral("Trinkanfang"), {397, 80});
+    Edit6 = MakeInputField(client, "Edit6", {400, 104, 25, 21}, 2);
+    Label11 = MakeLabel(client, "Label11", QStringLiteral(":"), {431, 108}, font);
+    Edit7 = MakeInputField(client, "Edit7", {440, 104, 25, 21}, 0);
+    Label12 = MakeLabel(client, "Label12", QStringLiteral("Uhr"), {469, 108}, font);
+    Label9 = MakeHeading(client, "Label9", QStringLiteral("Trinkende"), {397, 128});
+    Edit8 = MakeInputField(client, "Edit8", {400, 152, 25, 21}, 2);
+    Label10 = MakeLabel(client, "Label10", QStringLiteral(":"), {431, 156}, font);
+    Edit9 = MakeInputField(client, "Edit9", {440, 152, 25, 21}, 0);
+    Label13 = MakeLabel(client, "Label13", QStringLiteral("Uhr"), {469, 156}, font);
+}
+
+void TForm1::CreateDrinkBand(QWidget* client) {
+    const QFont font = PointFont(10);
+    Label1 = MakeHeading(client, "Label1", QStringLiteral("Getränk / Alkoholgehalt :"), {16, 192});
+    ComboBox1 = Placed(new ChoiceComboBox(client), "ComboBox1", {16, 216, 193, 24});
+    ComboBox1->setFont(font);
+    Label2 = MakeHeading(client, "Label2", QStringLiteral("Menge:"), {216, 192});
+    ComboBox2 = Placed(new ChoiceComboBox(client), "ComboBox2", {216, 216, 65, 24});
+    ComboBox2->setFont(font);
+    Button1 = MakeButton(client, "Button1", QStringLiteral("hinzufügen"), {288, 216, 89, 25});
+
+    ListBox1 = Placed(new QListWidget(client), "ListBox1", {16, 248, 265, 81});
+    ListBox1->setFont(font);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new FixedLineHeightDelegate(16, ListBox1));
+
+    Button3 = MakeButton(client, "Button3", QStringLiteral("entfernen"), {288, 248, 89, 25});
+    Button2 = MakeButton(client, "Button2", QStringLiteral("berechnen"), {288, 304, 89, 25}, true);
+}
+
+void TForm1::CreateResultBand(QWidget* client) {
+    const QFont font = PointFont(10);
+    Label16 = MakeHeading(client, "Label16", QStringLiteral("Resultate:"), {24, 357});
+    Label17 = MakeLabel(client, "Label17", QStringLiteral("Promille :"), {29, 376}, PointFont(10, true));
+    Edit11 = MakeResultField(client, "Edit11", {184, 376, 33, 17}, true);
+    Label19 = MakeLabel(client, "Label19", QStringLiteral("Minimum :"), {29, 392}, font);
+    Edit12 = MakeResultField(client, "Edit12", {184, 392, 25, 17});
+    Label20 = MakeLabel(client, "Label20", QStringLiteral("Maximum :"), {29, 408}, font);
+    Edit13 = MakeResultField(client, "Edit13", {184, 408, 25, 17});
+    Label22 = MakeLabel(client, "Label22", QStringLiteral("Fahrtüchtig frühstens ab :"), {29, 424}, font);
+    Edit1 = MakeResultField(client, "Edit1", {184, 424, 17, 17});
+    Label18 = MakeLabel(client, "Label18", QStringLiteral("Uhr"), {200, 424}, font);
+    Label21 = MakeLabel(client, "Label21", QStringLiteral("Alkohol "), {29, 440}, font);
+    Label28 = MakeLabel(client, "Label28", QStringLiteral("abgebaut um :"), {77, 440}, font);
+    Edit16 = MakeResultField(client, "Edit16", {184, 440, 17, 17});
+    Label23 = MakeLabel(client, "Label23", QStringLiteral("Uhr"), {200, 440}, font);
+
+    GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1",
+                       {288, 400, 193, 55});
+    GroupBox1->setFont(PointFont(8, true));
+    SetTextColor(GroupBox1, kRed);
+    Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, PointFont(8));
+    Label25 = MakeLabel(GroupBox1, "Label25", QStringLiteral("Garantie für die berechneten Werte !"), {8, 36},
+                        PointFont(8));
+}
+
+// Within a radio pair only the checked button is a tab stop (PairRadioButton).
+void TForm1::SetTabOrder() {
+    QWidget* const chain[] = {RadioButton6, RadioButton5, Edit2,   Edit3,   Edit5,   RadioButton3,
+                              RadioButton4, ComboBox3,    Edit6,   Edit7,   Edit8,   Edit9,
+                              ComboBox1,    ComboBox2,    Button1, Button3, Button2, ListBox1,
+                              Edit11,       Edit12,       Edit13,  Edit16,  Edit1};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The size must be final before centring, else the default 640 x 480 is centred.
+void TForm1::CenterOnScreen() {
+    adjustSize();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+}  // namespace pegelwart
