@@ -27,6 +27,22 @@ struct FieldTexts {
 
 inline const std::vector<std::string> kAllResultsZero{"0", "0", "0", "0", "0"};
 
+// Dialog events as FakeUserDialogs records them.
+inline const std::string kStartPrompt = "question: Trinkbeginn 00.00 Uhr ?";
+inline const std::string kEndPrompt = "question: Trinkende 00.00 Uhr ?";
+inline const std::string kZeitraum = "message Zeitraum: Es ist keine Zeitdifferenz zu erkennen.";
+inline const std::string kMaximum = "message Max. Menge: Menge überschreitet mögliches Maximum !";
+
+// The examples' body values with other drinking times.
+inline FieldTexts Times(std::string beginnStd, std::string beginnMin, std::string endeStd, std::string endeMin) {
+    FieldTexts fields;
+    fields.beginnStd = std::move(beginnStd);
+    fields.beginnMin = std::move(beginnMin);
+    fields.endeStd = std::move(endeStd);
+    fields.endeMin = std::move(endeMin);
+    return fields;
+}
+
 // Everything one "berechnen" click needs, in a fresh working folder: Watson,
 // männlich and "leerer Magen" selected, no drinks, empty fields.
 struct CalcBench {

@@ -10,24 +10,16 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
+using test::kMaximum;
+using test::kZeitraum;
+using test::kEndPrompt;
+using test::kStartPrompt;
+using test::Times;
 using test::FieldTexts;
 using test::kAllResultsZero;
 using Events = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-const std::string kStartPrompt = "question: Trinkbeginn 00.00 Uhr ?";
-const std::string kEndPrompt = "question: Trinkende 00.00 Uhr ?";
-const std::string kZeitraum = "message Zeitraum: Es ist keine Zeitdifferenz zu erkennen.";
-const std::string kMaximum = "message Max. Menge: Menge überschreitet mögliches Maximum !";
-
-FieldTexts Times(std::string beginnStd, std::string beginnMin, std::string endeStd, std::string endeMin) {
-    FieldTexts fields;
-    fields.beginnStd = std::move(beginnStd);
-    fields.beginnMin = std::move(beginnMin);
-    fields.endeStd = std::move(endeStd);
-    fields.endeMin = std::move(endeMin);
-    return fields;
-}
 
 TEST(HourPrompts, AnswersDecideBetweenMidnightAndTheHourDialog) {
     struct Row {

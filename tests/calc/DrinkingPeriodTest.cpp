@@ -10,11 +10,11 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
+using test::kZeitraum;
 using test::FakeMainWindow;
 using test::FakeUserDialogs;
 using test::FieldTexts;
 
-const std::string kZeitraumMessage = "message Zeitraum: Es ist keine Zeitdifferenz zu erkennen.";
 
 CalcValues ClockValues(double beginnStd, double beginnMin, double endeStd, double endeMin) {
     CalcValues values;
@@ -83,7 +83,7 @@ TEST(Trinkdauer, ZeroDurationEmptiesEndHourAfterItsMessage) {
     ComputeTrinkdauer(window, dialogs, values);
 
     EXPECT_EQ(values.Trinkdauer, 0);
-    EXPECT_EQ(dialogs.events, std::vector<std::string>{kZeitraumMessage});
+    EXPECT_EQ(dialogs.events, std::vector<std::string>{kZeitraum});
     EXPECT_EQ(endHourAtMessage, "20");
     EXPECT_EQ(window.EditText(EditId::Edit8), "");
     EXPECT_EQ(window.EditText(EditId::Edit11), "1,5");
@@ -100,7 +100,7 @@ TEST(Trinkdauer, ZeroDurationClickAsksForEndHourAndKeepsResults) {
     bench.Click();
 
     EXPECT_EQ(bench.dialogs.events,
-              (std::vector<std::string>{kZeitraumMessage, "question: Trinkende 00.00 Uhr ?"}));
+              (std::vector<std::string>{kZeitraum, "question: Trinkende 00.00 Uhr ?"}));
     EXPECT_EQ(bench.window.EditText(EditId::Edit8), "0");
     EXPECT_EQ(bench.values.EndeStd, 0);
     EXPECT_EQ(bench.Results(),

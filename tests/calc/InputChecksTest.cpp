@@ -10,6 +10,10 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
+using test::kMaximum;
+using test::kEndPrompt;
+using test::kStartPrompt;
+using test::Times;
 using test::FieldTexts;
 using test::kAllResultsZero;
 using Events = std::vector<std::string>;
@@ -18,17 +22,6 @@ using Texts = std::vector<std::string>;
 const std::string kHourText =
     ": Bitte geben Sie einen Wert zwischen 0 und 24 ein. Uhrzeit wird temporär auf 00.00 Uhr gesetzt.";
 const std::string kMinuteText = ": Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
-const std::string kStartPrompt = "question: Trinkbeginn 00.00 Uhr ?";
-const std::string kEndPrompt = "question: Trinkende 00.00 Uhr ?";
-
-FieldTexts Times(std::string beginnStd, std::string beginnMin, std::string endeStd, std::string endeMin) {
-    FieldTexts fields;
-    fields.beginnStd = std::move(beginnStd);
-    fields.beginnMin = std::move(beginnMin);
-    fields.endeStd = std::move(endeStd);
-    fields.endeMin = std::move(endeMin);
-    return fields;
-}
 
 FieldTexts Body(std::string groesse, std::string gewicht, std::string alter) {
     FieldTexts fields;
@@ -123,7 +116,7 @@ TEST(BodyChecks, RejectedValueIsKeptAndResultsDiscardedWithLabels) {
         {"age101", Body("180", "80", "101"), {age}, {"180", "80", ""}},
         // 2.5 litres of body water: 80 g also exceed the maximum.
         {"allThreeInCheckOrder", Body("90", "", "101"),
-         {height, weight, age, "message Max. Menge: Menge überschreitet mögliches Maximum !"}, {"", "", ""}},
+         {height, weight, age, kMaximum}, {"", "", ""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
