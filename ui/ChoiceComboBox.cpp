@@ -9,6 +9,9 @@ ChoiceComboBox::ChoiceComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 int ChoiceComboBox::ItemIndex() const {
+    // The chosen item counts while its text is shown, so that of two items
+    // with the same text the one at the chosen position is meant.
+    if (currentIndex() >= 0 && itemText(currentIndex()) == currentText()) return currentIndex();
     return findText(currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 

@@ -6,8 +6,8 @@
 namespace pegelwart {
 
 // A drop-down box with an editable text. Its item index follows the text it
-// shows: typing an item's exact text selects that item, any other text
-// selects none. Typing never adds an item and nothing is completed.
+// shows: the chosen item while its text stands, else typing an item's exact
+// text selects that item, any other text selects none. Typing never adds an item and nothing is completed.
 class ChoiceComboBox : public QComboBox {
     Q_OBJECT
 public:

@@ -168,6 +168,7 @@ TEST_F(FormCreateTest, FailingStepStopsTheStart) {
         EXPECT_TRUE(window.combos[ComboId::ComboBox2].items.empty());
         for (EditId field : kResultFields) EXPECT_EQ(window.EditText(field), "");
         EXPECT_TRUE(window.labelsVisible[LabelId::Label18]);
+        EXPECT_TRUE(window.labelsVisible[LabelId::Label23]);
     }
 }
 

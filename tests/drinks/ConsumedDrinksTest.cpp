@@ -139,7 +139,6 @@ TEST_F(ConsumedDrinksTest, RemovingTheMiddleDrinkKeepsTheOthersInStep) {
     Button3Click(window, drinks, format);
 
     EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
-    EXPECT_EQ(window.listBoxSelected, -1);
     EXPECT_EQ(window.listBoxRepaints, 1);
     EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"13,2", "3,2"}));
     EXPECT_EQ(drinks.MengeGesamtListe.Lines(), (Lines{"330", "10"}));

@@ -15,6 +15,7 @@ public:
     struct Combo {
         std::vector<std::string> items;
         std::string text;  // what the box shows: an item's text or typed text
+        int chosen = -1;   // the item last chosen, which counts while its text is shown
     };
 
     std::map<EditId, std::string> edits;
@@ -48,20 +49,23 @@ public:
 
     int ComboItemIndex(ComboId combo) const override {
         const Combo& c = combos.at(combo);
+        if (c.chosen >= 0 && c.chosen < static_cast<int>(c.items.size()) && c.items[c.chosen] == c.text)
+            return c.chosen;
         for (std::size_t i = 0; i < c.items.size(); ++i)
             if (c.items[i] == c.text) return static_cast<int>(i);
         return -1;
     }
     void SetComboItemIndex(ComboId combo, int index) override {
         Combo& c = combos[combo];
-        c.text = index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index] : std::string();
+        c.chosen = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
+        c.text = c.chosen >= 0 ? c.items[c.chosen] : std::string();
     }
     std::string ComboItemText(ComboId combo) const override {
         int index = ComboItemIndex(combo);
         return index < 0 ? std::string() : combos.at(combo).items[index];
     }
     void SetComboItems(ComboId combo, const std::vector<std::string>& items) override {
-        combos[combo].items = items;
+        combos[combo] = Combo{items, "", -1};
     }
 
     int ListBoxCount() const override { return static_cast<int>(listBox.size()); }

@@ -100,6 +100,7 @@ void MainWindowAccessTest::comboItemIndex_data() {
     QTest::newRow("ComboBox3 none") << int(ComboId::ComboBox3) << -1 << -1 << "";
     QTest::newRow("ComboBox3 past the end") << int(ComboId::ComboBox3) << 5 << -1 << "";
     QTest::newRow("ComboBox1 second") << int(ComboId::ComboBox1) << 1 << 1 << "Wein";
+    QTest::newRow("ComboBox1 repeated text") << int(ComboId::ComboBox1) << 2 << 2 << "Bier";
     QTest::newRow("ComboBox2 far out") << int(ComboId::ComboBox2) << 99 << -1 << "";
 }
 
@@ -108,7 +109,7 @@ void MainWindowAccessTest::comboItemIndex() {
     QFETCH(int, index);
     QFETCH(int, expectedIndex);
     QFETCH(QString, expectedText);
-    Window().SetComboItems(ComboId::ComboBox1, {"Bier", "Wein"});
+    Window().SetComboItems(ComboId::ComboBox1, {"Bier", "Wein", "Bier"});
     Window().SetComboItems(ComboId::ComboBox2, {"0,2 l", "0,5 l"});
     Window().SetComboItemIndex(ComboId(combo), 1);
     Window().SetComboItemIndex(ComboId(combo), index);
