@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/gui/GermanQtTexts.h"
-#include "platform/gui/NoButtonIconsStyle.h"
+#include "platform/gui/ClassicDialogStyle.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/Form1a.h"
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InitImages();
     pegelwart::InstallGermanQtTexts(application);
-    QApplication::setStyle(new pegelwart::NoButtonIconsStyle);
+    QApplication::setStyle(new pegelwart::ClassicDialogStyle);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     // The application title heads the error display. It is not made Qt's
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(Form1.windowIcon());
         pegelwart::TForm2 Form2(Form1, dialogs, format, &Form1);
         pegelwart::TForm3 Form3(Form1, dialogs, format, &Form1);
-        pegelwart::TForm4 Form4(&Form1);
+        pegelwart::TForm4 Form4(dialogs, &Form1);
         Form1.SetDialogs(&Form2, &Form3, &Form4);
         Form1.show();
         // Without a window manager nothing else would give it the keyboard.

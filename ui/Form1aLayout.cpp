@@ -84,7 +84,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
                         bool bold = false) {
     auto* button = Placed(new QPushButton(text, parent), name, geometry);
     button->setFont(PointFont(10, bold));
-    button->setAutoDefault(false);
+    // Enter presses a focused button, as any push button; outside a dialog
+    // this makes no button the window's default.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -20,6 +20,8 @@ constexpr HourDialogLayout kLayout{
 }  // namespace
 
 TForm3::TForm3(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
-    : HourDialog(kLayout, form1, dialogs, format, parent) {}
+    : HourDialog(kLayout, form1, dialogs, format, parent) {
+    setObjectName(QStringLiteral("Form3"));
+}
 
 }  // namespace pegelwart

@@ -4,19 +4,22 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/gui/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ClickableImage.h"
 #include "ui/MakerInfo.h"
 
 namespace pegelwart {
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(UserDialogs& dialogs, QWidget* parent)
     : FixedDialog(QStringLiteral("About ") + QString::fromUtf8(kProductName), QSize(320, 122), parent),
       Image1(new ClickableImage(QStringLiteral(":/images/logo.png"), this)),
       Image2(new QLabel(this)),
       Label1(AddLabel("Label1", QStringLiteral("Version 1.1"), {8, 53})),
       Label2(AddLabel("Label2", QStringLiteral("© 2000 ") + QString::fromUtf8(kMakerDomain), {8, 69})),
-      Button1(AddButton("Button1", QStringLiteral("OK"), {240, 88, 73, 25})) {
+      Button1(AddButton("Button1", QStringLiteral("OK"), {240, 88, 73, 25})),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form4"));
     Image1->setObjectName(QStringLiteral("Image1"));
     Image2->setObjectName(QStringLiteral("Image2"));
 
@@ -29,11 +32,11 @@ TForm4::TForm4(QWidget* parent)
 }
 
 void TForm4::Image1Click() {
-    OpenMakerWebSite(this);
+    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
 }
 
 void TForm4::Button1Click() {
-    close();
+    RunCommand(dialogs_, [this] { close(); });
 }
 
 }  // namespace pegelwart

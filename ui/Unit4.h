@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UserDialogs.h"
 #include "ui/FixedDialog.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ class ClickableImage;
 class TForm4 : public FixedDialog {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent);
+    TForm4(UserDialogs& dialogs, QWidget* parent);
 
     void Image1Click();
     void Button1Click();
@@ -24,6 +25,9 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QPushButton* Button1;
+
+private:
+    UserDialogs& dialogs_;
 };
 
 }  // namespace pegelwart

@@ -21,12 +21,14 @@ QWidget* QtUserDialogs::Parent() const {
 void QtUserDialogs::MessageBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, Parent());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtUserDialogs::Confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), QString::fromStdString(text),
                     QMessageBox::NoButton, Parent());
+    box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -36,9 +38,9 @@ bool QtUserDialogs::Confirm(const std::string& text) {
 }
 
 void QtUserDialogs::ShowError(const std::string& message) {
-    const QString title = errorTitle_.isEmpty() ? QApplication::applicationDisplayName() : errorTitle_;
-    QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(ErrorDisplayText(message)),
+    QMessageBox box(QMessageBox::Critical, errorTitle_, QString::fromStdString(ErrorDisplayText(message)),
                     QMessageBox::Ok, Parent());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -14,8 +14,8 @@ namespace pegelwart {
 // owner window once it is set.
 class QtUserDialogs : public UserDialogs {
 public:
-    // An empty title means QApplication::applicationDisplayName().
-    explicit QtUserDialogs(QString errorTitle = {});
+    // The application title, which heads the error display.
+    explicit QtUserDialogs(QString errorTitle);
 
     void SetOwner(QWidget* owner);
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "DialogDriver.h"
+#include "tests/support/FakeUserDialogs.h"
 #include "ui/ClickableImage.h"
 #include "ui/MakerInfo.h"
 #include "ui/Unit4.h"
@@ -26,6 +27,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
     UrlCatcher browser;
+    pegelwart::test::FakeUserDialogs dialogs;
 
 private Q_SLOTS:
     void initTestCase() { Q_INIT_RESOURCE(images); }
@@ -41,7 +43,7 @@ private Q_SLOTS:
     }
 
     void layout() {
-        TForm4 Form4(nullptr);
+        TForm4 Form4(dialogs, nullptr);
 
         QCOMPARE(Form4.windowTitle(), QString("About Pegelwart"));
         QCOMPARE(Form4.size(), QSize(320, 122));
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, closes);
-        TForm4 Form4(nullptr);
+        TForm4 Form4(dialogs, nullptr);
 
         const auto opening = ExecWith(Form4, [&] { QTest::keyClick(Form4.focusWidget(), Qt::Key(key), modifiers); });
 
@@ -101,7 +103,7 @@ private Q_SLOTS:
         QWidget owner;
         owner.setGeometry(0, 0, 200, 100);
         owner.show();
-        TForm4 Form4(&owner);
+        TForm4 Form4(dialogs, &owner);
         QRect shownAt;
 
         ExecWith(Form4, [&] { shownAt = Form4.geometry(); });
@@ -111,7 +113,7 @@ private Q_SLOTS:
     }
 
     void logoOpensWebSiteAndBoxStaysOpen() {
-        TForm4 Form4(nullptr);
+        TForm4 Form4(dialogs, nullptr);
 
         const auto opening = ExecWith(Form4, [&] { QTest::mouseClick(Form4.Image1, Qt::LeftButton); });
 

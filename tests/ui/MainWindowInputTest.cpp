@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void inputMethodTextIsFiltered();
     void programTextStands_data();
     void programTextStands();
+    void enterPressesOnlyAFocusedButton_data();
+    void enterPressesOnlyAFocusedButton();
     void menuShortcutsWinOverEditingKeys_data();
     void menuShortcutsWinOverEditingKeys();
     void ctrlXClosesWithoutCutting_data();
@@ -321,6 +324,35 @@ void MainWindowInputTest::typedComboTextSelectsMatchingItem() {
     QCOMPARE(QString::fromStdString(window.ComboItemText(ComboId::ComboBox3)),
              index < 0 ? QString() : window.ComboBox3->itemText(index));
     QCOMPARE(window.ComboBox3->count(), 5);
+}
+
+void MainWindowInputTest::enterPressesOnlyAFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Return on hinzufügen") << "Button1" << int(Qt::Key_Return) << "Button1";
+    QTest::newRow("Enter on entfernen") << "Button3" << int(Qt::Key_Enter) << "Button3";
+    QTest::newRow("Return on berechnen") << "Button2" << int(Qt::Key_Return) << "Button2";
+    QTest::newRow("Return in a field") << "Edit2" << int(Qt::Key_Return) << "";
+}
+
+// No button is the window's default: Enter runs a command only when it is
+// typed on that command's focused button.
+void MainWindowInputTest::enterPressesOnlyAFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    QVERIFY(pegelwart::test::ShowActive(Window()));
+    QStringList clicked;
+    for (QPushButton* button : {Window().Button1, Window().Button2, Window().Button3}) {
+        QVERIFY(!button->isDefault());
+        connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+    }
+    QWidget* target = Window().findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_COMPARE(pegelwart::test::FocusName(), focus);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
 QTEST_MAIN(MainWindowInputTest)

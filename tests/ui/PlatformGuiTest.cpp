@@ -17,6 +17,8 @@ using pegelwart::QtUserDialogs;
 
 namespace {
 
+const QString kTitle = QStringLiteral("www.quendrik.de Pegelwart");
+
 // What a message box showed, read while it was open.
 struct SeenBox {
     QString title;
@@ -24,6 +26,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QWidget* parent = nullptr;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Arms a check of the next modal message box: records it, then answers
@@ -36,13 +39,21 @@ void AnswerNextBox(SeenBox& seen, const QString& answer) {
         seen.text = box->text();
         seen.icon = box->icon();
         seen.parent = box->parentWidget();
+        seen.format = box->textFormat();
         for (const QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         if (answer == QLatin1String("Escape")) {
             QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
             return;
         }
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == answer) button->click();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer) {
+                button->click();
+                return;
+            }
+        }
+        // No such button: close the box so the test fails on what it saw
+        // instead of waiting forever.
+        box->done(QDialog::Rejected);
     });
 }
 
@@ -53,8 +64,6 @@ class PlatformGuiTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("www.quendrik.de Pegelwart")); }
-
     void messageBoxHasNoIconAndOneOk();
     void confirm_data();
     void confirm();
@@ -68,7 +77,7 @@ private Q_SLOTS:
 };
 
 void PlatformGuiTest::messageBoxHasNoIconAndOneOk() {
-    QtUserDialogs dialogs;
+    QtUserDialogs dialogs(kTitle);
     SeenBox seen;
     AnswerNextBox(seen, QStringLiteral("OK"));
     dialogs.MessageBox("Bitte geben Sie Ihre Größe ein!", "Fehler");
@@ -76,6 +85,7 @@ void PlatformGuiTest::messageBoxHasNoIconAndOneOk() {
     QCOMPARE(seen.text, QStringLiteral("Bitte geben Sie Ihre Größe ein!"));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons.size(), 1);
+    QCOMPARE(seen.format, Qt::PlainText);
 }
 
 void PlatformGuiTest::confirm_data() {
@@ -89,7 +99,7 @@ void PlatformGuiTest::confirm_data() {
 void PlatformGuiTest::confirm() {
     QFETCH(QString, answer);
     QFETCH(bool, expected);
-    QtUserDialogs dialogs;
+    QtUserDialogs dialogs(kTitle);
     SeenBox seen;
     AnswerNextBox(seen, answer);
     QCOMPARE(dialogs.Confirm("Wirklich?"), expected);
@@ -97,6 +107,7 @@ void PlatformGuiTest::confirm() {
     QCOMPARE(seen.text, QStringLiteral("Wirklich?"));
     QCOMPARE(seen.icon, QMessageBox::Question);
     QCOMPARE(seen.buttons, (QStringList{"&Ja", "&Nein"}));
+    QCOMPARE(seen.format, Qt::PlainText);
 }
 
 void PlatformGuiTest::showErrorUsesTheApplicationTitle_data() {
@@ -104,10 +115,10 @@ void PlatformGuiTest::showErrorUsesTheApplicationTitle_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop added") << "" << "Datei getrunken.txt kann nicht geöffnet werden"
+    QTest::newRow("full stop added") << "www.quendrik.de Pegelwart" << "Datei getrunken.txt kann nicht geöffnet werden"
                                      << "www.quendrik.de Pegelwart"
                                      << "Datei getrunken.txt kann nicht geöffnet werden.";
-    QTest::newRow("none after a bracket") << "" << "Der Index der Liste überschreitet das Maximum (3)"
+    QTest::newRow("none after a bracket") << "www.quendrik.de Pegelwart" << "Der Index der Liste überschreitet das Maximum (3)"
                                           << "www.quendrik.de Pegelwart"
                                           << "Der Index der Liste überschreitet das Maximum (3)";
     QTest::newRow("title passed in") << "Eigener Titel" << "x" << "Eigener Titel" << "x.";
@@ -131,7 +142,7 @@ void PlatformGuiTest::showErrorUsesTheApplicationTitle() {
 // Over the owner window, and over an open modal dialog when there is one.
 void PlatformGuiTest::dialogsSitOverTheOwner() {
     QWidget owner;
-    QtUserDialogs dialogs;
+    QtUserDialogs dialogs(kTitle);
     dialogs.SetOwner(&owner);
     SeenBox seen;
     AnswerNextBox(seen, QStringLiteral("OK"));

@@ -1,10 +1,13 @@
-#include "platform/gui/NoButtonIconsStyle.h"
+#include "platform/gui/ClassicDialogStyle.h"
+
+#include <QDialogButtonBox>
 
 namespace pegelwart {
 
-int NoButtonIconsStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int ClassicDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                   QStyleHintReturn* returnData) const {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -4,9 +4,10 @@
 
 namespace pegelwart {
 
-// Dialog buttons without icons, as on the classic desktop; xcb's default
-// style would put a tick and a cross on OK, Ja and Nein.
-class NoButtonIconsStyle : public QProxyStyle {
+// Dialog buttons as on the classic desktop: without icons (xcb's default style
+// would put a tick and a cross on OK, Ja and Nein) and with Ja before Nein
+// whatever desktop the program runs on.
+class ClassicDialogStyle : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
