@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,11 +10,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "MainWindowFixture.h"
 #include "ui/ChoiceComboBox.h"
+#include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
+#include "ui/MakerInfo.h"
 #include "ui/PairRadioButton.h"
 
 using pegelwart::ComboId;
@@ -39,6 +43,7 @@ class MainWindowInputTest : public QObject {
 
 private:
     std::unique_ptr<MainWindowUnderTest> form_;
+    QList<QUrl> openedUrls;
     TForm1& Window() { return form_->window; }
     DigitsLineEdit* Field(const QString& name) { return Window().findChild<DigitsLineEdit*>(name); }
 
@@ -56,6 +61,8 @@ private Q_SLOTS:
     void inputMethodTextIsFiltered();
     void programTextStands_data();
     void programTextStands();
+    void linksOpenTheMakersHomePage();
+    void openUrl(const QUrl& url) { openedUrls << url; }
     void enterPressesOnlyAFocusedButton_data();
     void enterPressesOnlyAFocusedButton();
     void menuShortcutsWinOverEditingKeys_data();
@@ -324,6 +331,18 @@ void MainWindowInputTest::typedComboTextSelectsMatchingItem() {
     QCOMPARE(QString::fromStdString(window.ComboItemText(ComboId::ComboBox3)),
              index < 0 ? QString() : window.ComboBox3->itemText(index));
     QCOMPARE(window.ComboBox3->count(), 5);
+}
+
+void MainWindowInputTest::linksOpenTheMakersHomePage() {
+    QDesktopServices::setUrlHandler("https", this, "openUrl");
+    openedUrls.clear();
+    QVERIFY(pegelwart::test::ShowActive(Window()));
+    Window().Bedienung1->trigger();
+    Window().Hintergrund1->trigger();
+    QTest::mouseClick(Window().Image1, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    const QUrl home(QString::fromUtf8(pegelwart::kMakerHomePage));
+    QCOMPARE(openedUrls, (QList<QUrl>{home, home, home}));
 }
 
 void MainWindowInputTest::enterPressesOnlyAFocusedButton_data() {
