@@ -1,19 +1,14 @@
 #include <QApplication>
-#include <QFont>
 #include <exception>
 
-#include "platform/gui/GermanQtTexts.h"
-#include "platform/gui/ClassicDialogStyle.h"
+#include "platform/MakerInfo.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SystemFormatSettings.h"
+#include "ui/ApplicationLook.h"
 #include "ui/Form1a.h"
-#include "ui/MakerInfo.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-
-// The pictures live in the static ui library; without this the linker drops them.
-static void InitImages() { Q_INIT_RESOURCE(images); }
 
 int main(int argc, char* argv[]) {
     // Module initialisation: the lists and values of the calculation live for
@@ -22,10 +17,7 @@ int main(int argc, char* argv[]) {
     pegelwart::CalcValues values;
 
     QApplication application(argc, argv);
-    InitImages();
-    pegelwart::InstallGermanQtTexts(application);
-    QApplication::setStyle(new pegelwart::ClassicDialogStyle);
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    pegelwart::PrepareApplication(application);
 
     // The application title heads the error display. It is not made Qt's
     // applicationDisplayName, which xcb would append to every window title.
@@ -33,7 +25,8 @@ int main(int argc, char* argv[]) {
                                      QString::fromUtf8(pegelwart::kProductName));
     try {
         const pegelwart::FormatSettings format = pegelwart::SystemFormatSettings();
-        pegelwart::TForm1 Form1(dialogs, format, drinks, values);
+        pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath());
+        pegelwart::TForm1 Form1(dialogs, format, drinks, values, RegExtension1);
         dialogs.SetOwner(&Form1);
         QApplication::setWindowIcon(Form1.windowIcon());
         pegelwart::TForm2 Form2(Form1, dialogs, format, &Form1);

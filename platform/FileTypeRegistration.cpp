@@ -89,9 +89,8 @@ bool WriteFile(const fs::path& file, const std::string& content) {
 
 // Empty and relative PATH entries are skipped: a tool is never taken from the
 // working folder.
-std::optional<std::string> FindOnPath(std::string_view program) {
-    const char* path = std::getenv("PATH");
-    std::string_view rest = path ? path : "";
+std::optional<std::string> FindOnPath(std::string_view program, std::string_view searchPath) {
+    std::string_view rest = searchPath;
     while (!rest.empty()) {
         const std::size_t colon = rest.find(':');
         const std::string_view folder = rest.substr(0, colon);
@@ -133,14 +132,15 @@ void StartDetached(const std::string& executable, const std::string& argument) {
         }
 }
 
-void RefreshDatabase(std::string_view tool, const fs::path& folder) {
-    if (const std::optional<std::string> executable = FindOnPath(tool))
+void RefreshDatabase(std::string_view tool, std::string_view searchPath, const fs::path& folder) {
+    if (const std::optional<std::string> executable = FindOnPath(tool, searchPath))
         StartDetached(*executable, folder.string());
 }
 
 }  // namespace
 
-TRegExtension::TRegExtension(std::string dataHome) : dataHome_(std::move(dataHome)) {}
+TRegExtension::TRegExtension(std::string dataHome, std::string toolSearchPath)
+    : dataHome_(std::move(dataHome)), toolSearchPath_(std::move(toolSearchPath)) {}
 
 void TRegExtension::Add(const std::string& extension, const std::string& programPath) {
     extension_ = extension;
@@ -155,8 +155,8 @@ void TRegExtension::Register() {
     const fs::path package = data / "mime" / "packages" / ("pegelwart-" + type.bareExtension + ".xml");
     const fs::path entry = data / "applications" / ("pegelwart-" + type.name + ".desktop");
     if (WriteFile(package, MimePackage(type))) WriteFile(entry, DesktopEntry(type, programPath_));
-    RefreshDatabase("update-mime-database", data / "mime");
-    RefreshDatabase("update-desktop-database", data / "applications");
+    RefreshDatabase("update-mime-database", toolSearchPath_, data / "mime");
+    RefreshDatabase("update-desktop-database", toolSearchPath_, data / "applications");
 }
 
 std::string XdgDataHome() {
@@ -166,6 +166,11 @@ std::string XdgDataHome() {
     if (xdg && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "") + "/.local/share";
+}
+
+std::string ExecutableSearchPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
 }
 
 }  // namespace pegelwart

@@ -19,8 +19,13 @@
 namespace pegelwart {
 
 TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-               QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), format_(format), drinks_(drinks), values_(values) {
+               TRegExtension& RegExtension1, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      format_(format),
+      drinks_(drinks),
+      values_(values),
+      RegExtension1(RegExtension1) {
     CreateLayout();
     MakeDigitsOnly();
     ConnectHandlers();
@@ -79,28 +84,23 @@ void TForm1::Button3Click() {
     RunCommand(dialogs_, [this] { pegelwart::Button3Click(*this, drinks_, format_); });
 }
 
-void TForm1::New1Click() {
-    RunCommand(dialogs_, [] {});
-}
+// The document commands are not built yet.
+void TForm1::New1Click() {}
 
-void TForm1::Open1Click() {
-    RunCommand(dialogs_, [] {});
-}
+void TForm1::Open1Click() {}
 
-void TForm1::Save1Click() {
-    RunCommand(dialogs_, [] {});
-}
+void TForm1::Save1Click() {}
 
 void TForm1::Exit1Click() {
     RunCommand(dialogs_, [this] { pegelwart::Exit1Click(*this, drinks_); });
 }
 
 void TForm1::Bedienung1Click() {
-    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+    RunCommand(dialogs_, [] { OpenMakerWebSite(); });
 }
 
 void TForm1::Hintergrund1Click() {
-    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+    RunCommand(dialogs_, [] { OpenMakerWebSite(); });
 }
 
 void TForm1::berPegelwart1Click() {
@@ -110,7 +110,7 @@ void TForm1::berPegelwart1Click() {
 }
 
 void TForm1::Image1Click() {
-    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+    RunCommand(dialogs_, [] { OpenMakerWebSite(); });
 }
 
 QLineEdit* TForm1::Edit(EditId edit) const {

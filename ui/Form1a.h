@@ -38,7 +38,7 @@ class TForm1 : public QMainWindow, public MainWindowAccess, public HourDialogs {
 public:
     // Builds the window, makes the input fields digits-only and runs FormCreate.
     TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-           QWidget* parent = nullptr);
+           TRegExtension& RegExtension1, QWidget* parent = nullptr);
 
     // The hour dialogs and the About box, created after the main window.
     void SetDialogs(QDialog* form2, QDialog* form3, QDialog* form4);
@@ -184,7 +184,7 @@ private:
     const FormatSettings& format_;
     DrinkLists& drinks_;
     CalcValues& values_;
-    TRegExtension RegExtension1{XdgDataHome()};
+    TRegExtension& RegExtension1;
     QDialog* form2_ = nullptr;
     QDialog* form3_ = nullptr;
     QDialog* form4_ = nullptr;

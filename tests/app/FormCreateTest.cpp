@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "FakeMainWindow.h"
-#include "ScopedEnv.h"
 #include "TempWorkDir.h"
 #include "app/FormCreate.h"
 #include "platform/PlatformError.h"
@@ -18,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FakeMainWindow;
-using test::ScopedEnv;
 using test::TempWorkDir;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -78,8 +76,7 @@ protected:
 
     TempWorkDir dir;
     // No database tools: nothing runs in the background of the test.
-    ScopedEnv noTools{"PATH", (dir.Path() / "bin").c_str()};
-    TRegExtension registration{(dir.Path() / "xdg").string()};
+    TRegExtension registration{(dir.Path() / "xdg").string(), ""};
     FakeMainWindow window;
     DrinkLists drinks;
 };

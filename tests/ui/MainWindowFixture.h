@@ -24,7 +24,9 @@ struct MainWindowUnderTest {
     FormatSettings format;
     DrinkLists drinks;
     CalcValues values;
-    TForm1 window{dialogs, format, drinks, values};
+    // No database tools, so no test starts processes in the background.
+    TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
+    TForm1 window{dialogs, format, drinks, values, registration};
 };
 
 // Once per test program: the pictures compiled into the ui library and Qt's

@@ -39,12 +39,12 @@ std::string ExpectedEntry(const std::string& exec) {
            "Exec=" + exec + "\n";
 }
 
-// A data folder that does not exist yet, and a PATH without the database
-// tools unless a test puts fakes there.
+// A data folder that does not exist yet, and a tool folder without the
+// database tools unless a test puts fakes there.
 class FileTypeRegistrationTest : public testing::Test {
 protected:
     void Register(const std::string& programPath) {
-        TRegExtension registration(dataHome.string());
+        TRegExtension registration(dataHome.string(), tools.string());
         registration.Add(".pgw", programPath);
         registration.Register();
     }
@@ -52,7 +52,6 @@ protected:
     TempWorkDir dir;
     fs::path dataHome = dir.Path() / "data";
     fs::path tools = dir.Path() / "bin";
-    ScopedEnv path{"PATH", tools.c_str()};
 };
 
 TEST_F(FileTypeRegistrationTest, WritesMimePackageAndDesktopEntry) {
