@@ -13,12 +13,12 @@ double KoerperwasserFrauNachWatson(double groesse, double gewicht) {
 }
 
 double SpitzenwertNachWatson(double koerperwasser, double alkoholInGramm) {
-    const double blutwasserAnteil = CheckedResult(CheckedDivide(0.8, koerperwasser));
+    const double blutwasserAnteil = CheckedDivide(0.8, koerperwasser);
     return CheckedResult(blutwasserAnteil * alkoholInGramm);
 }
 
 double SpitzenwertNachWidmark(double alkoholInGramm, double widmarkFaktor, double gewicht) {
-    return CheckedResult(CheckedDivide(alkoholInGramm, widmarkFaktor * gewicht));
+    return CheckedDivide(alkoholInGramm, widmarkFaktor * gewicht);
 }
 
 double PromilleNachAbbau(double spitzenwert, double stunden, double abbauRate) {

@@ -22,7 +22,8 @@ double KoerperwasserMannNachWatson(double alter, double groesse, double gewicht)
 double KoerperwasserFrauNachWatson(double groesse, double gewicht);
 
 // 0.8 ÷ body water × grams. Throws PlatformError("Gleitkommadivision durch
-// Null") for a body water of 0 and for an overflowing result.
+// Null") for a body water of 0 and PlatformError("Gleitkommaüberlauf") for an
+// overflowing result.
 double SpitzenwertNachWatson(double koerperwasser, double alkoholInGramm);
 
 // Grams ÷ (Widmark factor × weight), the factor 0.73 for a man and 0.66 for a

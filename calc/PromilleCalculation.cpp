@@ -2,7 +2,6 @@
 
 #include "calc/BloodAlcoholFormulas.h"
 #include "drinks/ConsumedDrinks.h"
-#include "platform/FloatChecks.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {

@@ -16,12 +16,7 @@ public:
 
     // 0 means no limit.
     void SetTypedLimit(int limit) { typedLimit_ = limit; }
-    int TypedLimit() const { return typedLimit_; }
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
-    bool DigitsOnly() const { return digitsOnly_; }
-
-    // Inserts text as a paste does: not filtered, cut to the room left.
-    void PasteText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,6 +25,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Inserts text as a paste does: not filtered, cut to the room left.
+    void PasteText(const QString& text);
     // Typed text without the refused characters, cut to the room left.
     QString AcceptedTyping(const QString& typed) const;
     int RoomLeft() const;

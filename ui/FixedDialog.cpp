@@ -1,11 +1,12 @@
 #include "ui/FixedDialog.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include "ui/ApplicationLook.h"
 
 namespace pegelwart {
 
@@ -14,7 +15,7 @@ FixedDialog::FixedDialog(const QString& title, QSize clientSize, QWidget* parent
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(title);
     setFixedSize(clientSize);
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    setFont(ClassicFont(8));
 }
 
 QLabel* FixedDialog::AddLabel(const char* name, const QString& text, QPoint place) {

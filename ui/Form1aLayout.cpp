@@ -8,13 +8,14 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "ui/ApplicationLook.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
 #include "ui/DocumentFileDialog.h"
 #include "ui/FixedLineHeightDelegate.h"
 #include "ui/Form1a.h"
-#include "ui/MakerInfo.h"
+#include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
 
 namespace pegelwart {
@@ -24,14 +25,6 @@ namespace {
 constexpr QSize kClientSize(505, 481);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
-
-// Liberation Sans keeps the metrics of the classic MS Sans Serif within a few
-// per cent; DejaVu Sans, Qt's fallback for that name, is far wider.
-QFont PointFont(int points, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"), points);
-    font.setBold(bold);
-    return font;
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -58,7 +51,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 }
 
 QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, QPoint place) {
-    QLabel* heading = MakeLabel(parent, name, text, place, PointFont(10, true));
+    QLabel* heading = MakeLabel(parent, name, text, place, ClassicFont(10, true));
     SetTextColor(heading, kNavy);
     return heading;
 }
@@ -73,7 +66,7 @@ DigitsLineEdit* MakeInputField(QWidget* parent, const char* name, const QRect& g
 QLineEdit* MakeResultField(QWidget* parent, const char* name, const QRect& geometry, bool bold = false) {
     auto* field = Placed(new QLineEdit(parent), name, geometry);
     field->setFrame(false);
-    field->setFont(PointFont(10, bold));
+    field->setFont(ClassicFont(10, bold));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
@@ -83,7 +76,7 @@ QLineEdit* MakeResultField(QWidget* parent, const char* name, const QRect& geome
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         bool bold = false) {
     auto* button = Placed(new QPushButton(text, parent), name, geometry);
-    button->setFont(PointFont(10, bold));
+    button->setFont(ClassicFont(10, bold));
     // Enter presses a focused button, as any push button; outside a dialog
     // this makes no button the window's default.
     button->setAutoDefault(true);
@@ -131,7 +124,7 @@ void TForm1::CreateLayout() {
     icon.addFile(QStringLiteral(":/images/cocktail-32.png"));
     icon.addFile(QStringLiteral(":/images/cocktail-48.png"));
     setWindowIcon(icon);
-    setFont(PointFont(8));
+    setFont(ClassicFont(8));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -193,7 +186,7 @@ void TForm1::CreateMethodBand(QWidget* client) {
 }
 
 void TForm1::CreateBodyBand(QWidget* client) {
-    const QFont font = PointFont(8);
+    const QFont font = ClassicFont(8);
     Label14 = MakeHeading(client, "Label14", QStringLiteral("Körpermaße"), {16, 80});
     Label3 = MakeLabel(client, "Label3", QStringLiteral("Größe in cm"), {16, 108}, font);
     Edit2 = MakeInputField(client, "Edit2", {88, 104, 49, 21}, 3);
@@ -215,7 +208,7 @@ void TForm1::CreateBodyBand(QWidget* client) {
 }
 
 void TForm1::CreateTimeBand(QWidget* client) {
-    const QFont font = PointFont(8);
+    const QFont font = ClassicFont(8);
     Label8 = MakeHeading(client, "Label8", QStringLiteral("Trinkanfang"), {397, 80});
     Edit6 = MakeInputField(client, "Edit6", {400, 104, 25, 21}, 2);
     Label11 = MakeLabel(client, "Label11", QStringLiteral(":"), {431, 108}, font);
@@ -229,7 +222,7 @@ void TForm1::CreateTimeBand(QWidget* client) {
 }
 
 void TForm1::CreateDrinkBand(QWidget* client) {
-    const QFont font = PointFont(10);
+    const QFont font = ClassicFont(10);
     Label1 = MakeHeading(client, "Label1", QStringLiteral("Getränk / Alkoholgehalt :"), {16, 192});
     ComboBox1 = Placed(new ChoiceComboBox(client), "ComboBox1", {16, 216, 193, 24});
     ComboBox1->setFont(font);
@@ -249,9 +242,9 @@ void TForm1::CreateDrinkBand(QWidget* client) {
 }
 
 void TForm1::CreateResultBand(QWidget* client) {
-    const QFont font = PointFont(10);
+    const QFont font = ClassicFont(10);
     Label16 = MakeHeading(client, "Label16", QStringLiteral("Resultate:"), {24, 357});
-    Label17 = MakeLabel(client, "Label17", QStringLiteral("Promille :"), {29, 376}, PointFont(10, true));
+    Label17 = MakeLabel(client, "Label17", QStringLiteral("Promille :"), {29, 376}, ClassicFont(10, true));
     Edit11 = MakeResultField(client, "Edit11", {184, 376, 33, 17}, true);
     Label19 = MakeLabel(client, "Label19", QStringLiteral("Minimum :"), {29, 392}, font);
     Edit12 = MakeResultField(client, "Edit12", {184, 392, 25, 17});
@@ -267,11 +260,11 @@ void TForm1::CreateResultBand(QWidget* client) {
 
     GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1",
                        {288, 400, 193, 55});
-    GroupBox1->setFont(PointFont(8, true));
+    GroupBox1->setFont(ClassicFont(8, true));
     SetTextColor(GroupBox1, kRed);
-    Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, PointFont(8));
+    Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, ClassicFont(8));
     Label25 = MakeLabel(GroupBox1, "Label25", QStringLiteral("Garantie für die berechneten Werte !"), {8, 36},
-                        PointFont(8));
+                        ClassicFont(8));
 }
 
 // Within a radio pair only the checked button is a tab stop (PairRadioButton).

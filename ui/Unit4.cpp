@@ -7,7 +7,7 @@
 #include "platform/gui/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ClickableImage.h"
-#include "ui/MakerInfo.h"
+#include "platform/MakerInfo.h"
 
 namespace pegelwart {
 
@@ -32,7 +32,7 @@ TForm4::TForm4(UserDialogs& dialogs, QWidget* parent)
 }
 
 void TForm4::Image1Click() {
-    RunCommand(dialogs_, [this] { OpenMakerWebSite(this); });
+    RunCommand(dialogs_, [] { OpenMakerWebSite(); });
 }
 
 void TForm4::Button1Click() {

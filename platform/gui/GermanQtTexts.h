@@ -6,7 +6,6 @@ namespace pegelwart {
 
 // Loads Qt's own German texts (qtbase_de) when they are installed: key names
 // such as "Strg+N" in the menus, the file dialogs, the edit context menus.
-// Returns whether they were found.
-bool InstallGermanQtTexts(QCoreApplication& application);
+void InstallGermanQtTexts(QCoreApplication& application);
 
 }  // namespace pegelwart

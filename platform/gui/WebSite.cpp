@@ -4,11 +4,11 @@
 #include <QString>
 #include <QUrl>
 
-#include "ui/MakerInfo.h"
+#include "platform/MakerInfo.h"
 
 namespace pegelwart {
 
-void OpenMakerWebSite([[maybe_unused]] QWidget* owner) {
+void OpenMakerWebSite() {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerHomePage)));
 }
 

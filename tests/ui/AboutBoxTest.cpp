@@ -7,8 +7,9 @@
 
 #include "DialogDriver.h"
 #include "tests/support/FakeUserDialogs.h"
+#include "ui/ApplicationLook.h"
 #include "ui/ClickableImage.h"
-#include "ui/MakerInfo.h"
+#include "platform/MakerInfo.h"
 #include "ui/Unit4.h"
 
 using pegelwart::TForm4;
@@ -30,7 +31,7 @@ class AboutBoxTest : public QObject {
     pegelwart::test::FakeUserDialogs dialogs;
 
 private Q_SLOTS:
-    void initTestCase() { Q_INIT_RESOURCE(images); }
+    void initTestCase() { pegelwart::PrepareApplication(*qApp); }
 
     void init() {
         browser.opened.clear();

@@ -4,9 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "platform/gui/GermanQtTexts.h"
-
-static void InitImages() { Q_INIT_RESOURCE(images); }
+#include "ui/ApplicationLook.h"
 
 namespace pegelwart::test {
 
@@ -18,8 +16,7 @@ PreparedWorkFolder::PreparedWorkFolder() {
 }
 
 void PrepareApplication() {
-    InitImages();
-    InstallGermanQtTexts(*qApp);
+    pegelwart::PrepareApplication(*qApp);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 

@@ -17,7 +17,7 @@
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
-#include "ui/MakerInfo.h"
+#include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
 
 using pegelwart::ComboId;

@@ -1,0 +1,27 @@
+#include "ui/ApplicationLook.h"
+
+#include <QApplication>
+
+#include "platform/gui/ClassicDialogStyle.h"
+#include "platform/gui/GermanQtTexts.h"
+
+// Outside the namespace, as the resource's initialiser is; without this call
+// the linker drops the pictures of the static library.
+static void InitImages() { Q_INIT_RESOURCE(images); }
+
+namespace pegelwart {
+
+QFont ClassicFont(int points, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"), points);
+    font.setBold(bold);
+    return font;
+}
+
+void PrepareApplication(QApplication& application) {
+    InitImages();
+    InstallGermanQtTexts(application);
+    QApplication::setStyle(new ClassicDialogStyle);
+    QApplication::setFont(ClassicFont(8));
+}
+
+}  // namespace pegelwart
