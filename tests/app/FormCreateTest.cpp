@@ -27,13 +27,6 @@ constexpr const char* kDesktopEntry = "xdg/applications/pegelwart-pgwfile.deskto
 const EditId kResultFields[] = {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13,
                                 EditId::Edit16};
 
-// The bytes of a file, or what stands in its place.
-std::string FileState(const char* file) {
-    if (fs::is_symlink(file)) return "<link>";
-    if (!fs::exists(file)) return "<missing>";
-    return TempWorkDir::ReadBytes(file);
-}
-
 // A working folder with the shipped catalogues and the scratch files of a run
 // that was closed by the close box with two drinks in the list.
 class FormCreateTest : public testing::Test {
@@ -84,17 +77,18 @@ protected:
 TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "");
     TempWorkDir::WriteBytes(kMengeGesamtFile, "");
-    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* file : {kGetrunkenFile, kMengeGesamtFile}) fs::last_write_time(file, past);
+    TempWorkDir::Backdate(kGetrunkenFile);
+    TempWorkDir::Backdate(kMengeGesamtFile);
+    const auto getrunkenTime = fs::last_write_time(kGetrunkenFile);
+    const auto mengeGesamtTime = fs::last_write_time(kMengeGesamtFile);
 
     Run();
 
     ExpectReadyWindow();
-    for (const char* file : {kGetrunkenFile, kMengeGesamtFile}) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(fs::file_size(file), 0u);
-        EXPECT_EQ(fs::last_write_time(file), past);
-    }
+    EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), "");
+    EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), "");
+    EXPECT_EQ(fs::last_write_time(kGetrunkenFile), getrunkenTime);
+    EXPECT_EQ(fs::last_write_time(kMengeGesamtFile), mengeGesamtTime);
     EXPECT_THAT(TempWorkDir::ReadBytes(kDesktopEntry),
                 testing::HasSubstr(std::string("Exec=\"") + kProgramPath + "\" %f\n"));
 }
@@ -102,8 +96,8 @@ TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
 TEST_F(FormCreateTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {
     Run();
     ExpectReadyWindow();
-    EXPECT_EQ(FileState(kGetrunkenFile), "");
-    EXPECT_EQ(FileState(kMengeGesamtFile), "");
+    EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), "");
+    EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), "");
 }
 
 TEST_F(FormCreateTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
@@ -157,8 +151,8 @@ TEST_F(FormCreateTest, FailingStepStopsTheStart) {
         EXPECT_EQ(drinks.AlkoholInGramm, 0.0);
         EXPECT_EQ(drinks.GetraenkeListe.Count(), row.drinkLines);
         EXPECT_EQ(drinks.MengeListe.Count(), row.amountLines);
-        EXPECT_EQ(FileState(kGetrunkenFile), row.getrunkenTxt);
-        EXPECT_EQ(FileState(kMengeGesamtFile), row.mengeGesamtTxt);
+        EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), row.getrunkenTxt);
+        EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), row.mengeGesamtTxt);
         for (ComboId combo : {ComboId::ComboBox1, ComboId::ComboBox2, ComboId::ComboBox3})
             EXPECT_EQ(window.ComboItemIndex(combo), -1);
         EXPECT_TRUE(window.combos[ComboId::ComboBox1].items.empty());

@@ -190,7 +190,7 @@ TEST(InputChecks, FailedClockAndBodyChecksKeepTheLabels) {
     bench.dialogs.answers = {false};
     bench.Click();
     EXPECT_EQ(bench.dialogs.events.front(), "message Trinkanfang" + kHourText);
-    EXPECT_EQ(bench.Results(), (Texts{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(bench.Results(), kAllResultsZero);
     EXPECT_EQ(bench.Labels(), std::pair(true, true));
 }
 

@@ -10,6 +10,7 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
+using test::Times;
 using test::FieldTexts;
 using test::WithSeparator;
 
@@ -33,15 +34,6 @@ FieldTexts Woman165cm60kg() {
     return fields;
 }
 
-FieldTexts From2230To0115() {
-    FieldTexts fields;
-    fields.beginnStd = "22";
-    fields.beginnMin = "30";
-    fields.endeStd = "1";
-    fields.endeMin = "15";
-    return fields;
-}
-
 const ResultRow kRows[] = {
     {"WatsonMan80g", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"40,5", "39,5"},
      {"0,871763872702432", "0,731763872702432", "1,01176387270243", "5", "2"}, 0.8717638727024325},
@@ -53,7 +45,7 @@ const ResultRow kRows[] = {
      {"1,49520202020202", "1,35520202020202", "1,63520202020202", "9", "6"}, 1.4952020202020204},
     {"WatsonMan40gNotFitToDriveLimit", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"20,5", "19,5"},
      {"0,173381936351216", "0,0333819363512162", "0,313381936351216", "1", "0"}, 0.17338193635121624},
-    {"WatsonMan80gAcrossMidnight", RadioId::RadioButton5, RadioId::RadioButton3, From2230To0115(), {"80"},
+    {"WatsonMan80gAcrossMidnight", RadioId::RadioButton5, RadioId::RadioButton3, Times("22", "30", "1", "15"), {"80"},
      {"0,909263872702432", "0,779263872702432", "1,03926387270243", "8", "5"}, 0.9092638727024325},
     {"WatsonMan200gJustBelowMaximum", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"200"},
      {"2,96690968175608", "2,82690968175608", "3,10690968175608", "19", "16"}, 2.9669096817560816},

@@ -72,12 +72,8 @@ protected:
         for (const std::string& line : drinks.MengeGesamtListe.Lines()) state += " [" + line + "]";
         char total[40];
         std::snprintf(total, sizeof total, "%.17g", drinks.AlkoholInGramm);
-        return state + "\ntotal: " + total + "\ngetrunken.txt: " + FileState(kGetrunkenFile) +
-               "\nmengegesamt.txt: " + FileState(kMengeGesamtFile);
-    }
-
-    static std::string FileState(const char* file) {
-        return fs::is_directory(file) ? "<folder>" : TempWorkDir::ReadBytes(file);
+        return state + "\ntotal: " + total + "\ngetrunken.txt: " + TempWorkDir::FileState(kGetrunkenFile) +
+               "\nmengegesamt.txt: " + TempWorkDir::FileState(kMengeGesamtFile);
     }
 
     TempWorkDir dir;
@@ -89,11 +85,6 @@ protected:
 void BlockWithFolder(const char* file) {
     fs::remove(file);
     fs::create_directory(file);
-}
-
-// A time in the past, so that any rewrite shows as a newer modification time.
-void BackdateFile(const char* file) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
 TEST_F(ConsumedDrinksTest, AddWritesNumberTextsOfTheDecimalSeparator) {
@@ -160,8 +151,8 @@ TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
         for (int i = 0; i < row.drinks; ++i) Add(kBier, k330ml);
         // Changed behind the program's back: the total must come from the file.
         TempWorkDir::WriteBytes(kGetrunkenFile, "1,5\r\n2\r\n");
-        BackdateFile(kGetrunkenFile);
-        BackdateFile(kMengeGesamtFile);
+        TempWorkDir::Backdate(kGetrunkenFile);
+        TempWorkDir::Backdate(kMengeGesamtFile);
         const auto getrunkenTime = fs::last_write_time(kGetrunkenFile);
         const auto mengeGesamtTime = fs::last_write_time(kMengeGesamtFile);
 
@@ -186,7 +177,7 @@ TEST_F(ConsumedDrinksTest, ListeLeerenEmptiesListAndFile) {
 }
 
 TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
-    BackdateFile(kGetrunkenFile);
+    TempWorkDir::Backdate(kGetrunkenFile);
     const auto before = fs::last_write_time(kGetrunkenFile);
     drinks.GetrunkenListe.Add("alt");
     ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,17 @@ public:
     static void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << bytes;
+    }
+    // The bytes of a file, or what stands in its place.
+    static std::string FileState(const std::filesystem::path& file) {
+        if (std::filesystem::is_symlink(file)) return "<link>";
+        if (std::filesystem::is_directory(file)) return "<folder>";
+        if (!std::filesystem::exists(file)) return "<missing>";
+        return ReadBytes(file);
+    }
+    // Sets the file's time an hour back, so that a rewrite would show.
+    static void Backdate(const std::filesystem::path& file) {
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     }
     static std::string ReadBytes(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
