@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
+#include "platform/TextCase.h"
 #include "platform/Win1252.h"
 
 namespace pegelwart {
@@ -27,24 +28,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
-}
-
-// Folds ASCII letters and the Latin-1 capitals À to Þ (UTF-8 C3 80 to C3 9E,
-// without the multiplication sign) to lower case.
-std::string FoldCase(std::string_view text) {
-    std::string folded(text);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        char& c = folded[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        } else if (c == '\xC3' && i + 1 < folded.size()) {
-            char& next = folded[i + 1];
-            unsigned char byte = static_cast<unsigned char>(next);
-            if (byte >= 0x80 && byte <= 0x9E && byte != 0x97) next = static_cast<char>(byte + 0x20);
-            ++i;
-        }
-    }
-    return folded;
 }
 
 // The position of the first line named `name`, or lines.size() when none is.
