@@ -15,7 +15,7 @@ void FormCreate(MainWindowAccess& window, DrinkLists& drinks, TRegExtension& Reg
     drinks.GetrunkenListe.SetCapacity(100);
     ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
     // Its file was loaded above, before the catalogues.
-    EmptyLoadedScratchList(drinks.MengeGesamtListe, kMengeGesamtFile);
+    GeladeneListeLeeren(drinks.MengeGesamtListe, kMengeGesamtFile);
     FillChoiceBoxes(window, drinks);
     window.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);

@@ -1,6 +1,8 @@
 #include "drinks/Catalogues.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/NumberText.h"
@@ -12,6 +14,12 @@ namespace {
 constexpr std::array<int, 12> kStrengthPerCent{5, 10, 10, 18, 20, 30, 32, 33, 35, 40, 50, 55};
 constexpr std::array<int, 15> kAmountMillilitres{10,  20,   40,   100,  200,  300,  330, 400,
                                                  500, 700,  1000, 2000, 3000, 4000, 5000};
+
+// A catalogue is a few dozen short lines. Beyond these bounds a file is no
+// catalogue and is refused like one that cannot be read: a 10 MB line froze
+// the drink box for seconds, and the box cuts lines of 32,768 characters.
+constexpr std::uintmax_t kMaxCatalogueBytes = 1024 * 1024;
+constexpr std::size_t kMaxCatalogueLineChars = 1000;
 
 void SetPositionPairs(TStringList& list, std::span<const int> numbers) {
     for (std::size_t position = 0; position < numbers.size(); ++position)
@@ -25,8 +33,8 @@ std::string NumberOfChoice(const MainWindowAccess& window, ComboId combo, const 
 }  // namespace
 
 void LoadCatalogues(DrinkLists& drinks) {
-    drinks.GetraenkeListe.LoadFromFile(kGetraenkeFile);
-    drinks.MengeListe.LoadFromFile(kMengeFile);
+    drinks.GetraenkeListe.LoadFromFile(kGetraenkeFile, kMaxCatalogueBytes, kMaxCatalogueLineChars);
+    drinks.MengeListe.LoadFromFile(kMengeFile, kMaxCatalogueBytes, kMaxCatalogueLineChars);
 }
 
 void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks) {

@@ -13,7 +13,8 @@ namespace pegelwart {
 // 330 ml.
 
 // Replaces GetraenkeListe by the lines of getraenke.txt, then MengeListe by
-// those of menge.txt.
+// those of menge.txt. A file above 1 MiB or with a line longer than 1,000
+// characters counts as one that cannot be opened.
 void LoadCatalogues(DrinkLists& drinks);
 
 // ComboBox1 and ComboBox2 get copies of the catalogue lines and item 0 of each

@@ -122,14 +122,14 @@ void Exit1Click(MainWindowAccess& window, DrinkLists& drinks) {
 
 void ListeLeeren(TStringList& list, const std::string& fileName) {
     list.LoadFromFile(fileName);
-    EmptyLoadedScratchList(list, fileName);
+    GeladeneListeLeeren(list, fileName);
 }
 
-void EmptyLoadedScratchList(TStringList& list, const std::string& fileName) {
-    while (list.Count() > 0) {
-        list.Delete(0);
-        list.SaveToFile(fileName);
-    }
+// Removing the entries one at a time with a rewrite after each ends in the
+// same empty file, but costs the square of the entries: seconds at start-up
+// after a run with thousands of drinks.
+void GeladeneListeLeeren(TStringList& list, const std::string& fileName) {
+    if (list.Count() > 0) TStringList().SaveToFile(fileName);
     list.Clear();
 }
 

@@ -22,12 +22,14 @@ void ReloadAlkoholInGramm(DrinkLists& drinks, const FormatSettings& format);
 // "Exit": empties the grams scratch list and file, then closes the window.
 void Exit1Click(MainWindowAccess& window, DrinkLists& drinks);
 
-// Empties a scratch list together with its file.
+// Empties a scratch list together with its file: loads the list from the
+// file, then GeladeneListeLeeren.
 void ListeLeeren(TStringList& list, const std::string& fileName);
 
-// ListeLeeren without its first step, for a list already loaded from its file:
-// removes the first entry and rewrites the file until the list is empty, then
-// clears the list. A list without entries leaves its file untouched.
-void EmptyLoadedScratchList(TStringList& list, const std::string& fileName);
+// ListeLeeren without its loading step, for a list already loaded from its
+// file: rewrites the file once as zero bytes, then clears the list. A list
+// without entries leaves its file untouched. When the file cannot be
+// rewritten, list and file keep their lines.
+void GeladeneListeLeeren(TStringList& list, const std::string& fileName);
 
 }  // namespace pegelwart

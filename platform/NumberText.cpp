@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/MessageExcerpt.h"
 #include "platform/PlatformError.h"
 
 namespace pegelwart {
@@ -175,7 +176,7 @@ std::string FloatToStr(double value, const FormatSettings& format) {
 
 double StrToFloat(std::string_view text, const FormatSettings& format) {
     auto fail = [&]() -> PlatformError {
-        return PlatformError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+        return PlatformError("'" + MessageExcerpt(text) + "' ist kein gültiger Gleitkommawert");
     };
     std::size_t begin = text.find_first_not_of(' ');
     std::size_t end = text.find_last_not_of(' ');

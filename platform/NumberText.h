@@ -14,7 +14,8 @@ std::string FloatToStr(double value, const FormatSettings& format);
 
 // Blanks around, optional sign, digits with at most one decimal separator of
 // `format`, optional exponent. Anything else throws
-// PlatformError("'<text>' ist kein gültiger Gleitkommawert").
+// PlatformError("'<text>' ist kein gültiger Gleitkommawert"), the text cut
+// by MessageExcerpt.
 double StrToFloat(std::string_view text, const FormatSettings& format);
 
 // Plain decimal digits, "-" before a negative value.

@@ -53,19 +53,33 @@ mode_t ModeForNewFile() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-mode_t ModeFor(const std::string& name) {
-    struct stat existing {};
-    if (::lstat(name.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
-    return ModeForNewFile();
+// A file that the user may not write, or that nobody may write (the
+// read-only attribute of other systems), stays as it is even where the folder
+// would allow replacing it.
+bool IsWriteProtected(const std::string& name, const struct stat& existing) {
+    return (existing.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0;
+}
+
+// The new file takes over the old one's owner (where allowed, e.g. for root)
+// and permissions, so that replacing it changes only its content.
+bool TakeOverAttributes(int fd, bool replacesRegularFile, const struct stat& existing) {
+    if (!replacesRegularFile) return ::fchmod(fd, ModeForNewFile()) == 0;
+    // Only root may give a file away; anyone else keeps it as their own.
+    [[maybe_unused]] const int ownerTaken = ::fchown(fd, existing.st_uid, existing.st_gid);
+    return ::fchmod(fd, existing.st_mode & 07777) == 0;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax_t maxBytes) {
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
+    // Opening a device can do something by itself (a tape rewinds), so
+    // anything else is turned away before it is opened.
     struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    // It may have been swapped since. O_NONBLOCK: opening a FIFO for reading
+    // would otherwise wait for a writer.
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
 
@@ -92,9 +106,13 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
 
+    struct stat existing {};
+    const bool replacesRegularFile = ::lstat(name.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if (replacesRegularFile && IsWriteProtected(name, existing)) return false;
+
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
-    const bool written = ::fchmod(fd.get(), ModeFor(name)) == 0 && WriteAll(fd.get(), bytes) &&
+    const bool written = TakeOverAttributes(fd.get(), replacesRegularFile, existing) && WriteAll(fd.get(), bytes) &&
                          ::fsync(fd.get()) == 0 && fd.Close();
     if (!written || ::rename(temporary.c_str(), name.c_str()) != 0) {
         ::unlink(temporary.c_str());

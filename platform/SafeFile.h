@@ -14,8 +14,9 @@ std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax
 
 // Replaces the file whole: the bytes go into a new file in the same folder,
 // which is flushed to disk and renamed over `name`. A link standing at `name`
-// is replaced, never followed; an existing file's permissions are kept.
-// Returns false when anything fails; the old file then stays as it was and no
+// is replaced, never followed; an existing file's permissions (and, where the
+// user may, its owner) are kept. A write-protected file is refused. Returns
+// false when anything fails; the old file then stays as it was and no
 // temporary file is left behind.
 bool ReplaceFile(const std::string& name, std::string_view bytes);
 

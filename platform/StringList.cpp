@@ -1,12 +1,11 @@
 #include "platform/StringList.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/PlatformError.h"
+#include "platform/SafeFile.h"
 #include "platform/TextCase.h"
 #include "platform/Win1252.h"
 
@@ -15,6 +14,10 @@ namespace {
 
 [[noreturn]] void ThrowIndexError(int index) {
     throw PlatformError("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")");
+}
+
+[[noreturn]] void ThrowCannotOpen(const std::string& fileName) {
+    throw PlatformError("Datei " + fileName + " kann nicht geöffnet werden");
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -64,16 +67,17 @@ void TStringList::SetCapacity(int capacity) {
     if (capacity > 0) lines_.reserve(static_cast<std::size_t>(capacity));
 }
 
-void TStringList::LoadFromFile(const std::string& fileName) {
-    std::error_code ignored;
-    std::ifstream in(fileName, std::ios::binary);
-    // A folder opens as a stream on Linux but cannot be read.
-    if (!in.is_open() || std::filesystem::is_directory(fileName, ignored)) {
-        throw PlatformError("Datei " + fileName + " kann nicht geöffnet werden");
+void TStringList::LoadFromFile(const std::string& fileName, std::uintmax_t maxBytes, std::size_t maxLineChars) {
+    std::optional<std::string> bytes = ReadRegularFile(fileName, maxBytes);
+    if (!bytes) ThrowCannotOpen(fileName);
+    bytes->erase(std::min(bytes->find('\0'), bytes->size()));
+    std::vector<std::string> lines = SplitLines(*bytes);
+    for (std::string& line : lines) {
+        // Each byte of a Windows-1252 file is one character.
+        if (line.size() > maxLineChars) ThrowCannotOpen(fileName);
+        line = Win1252ToUtf8(line);
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bytes.erase(std::min(bytes.find('\0'), bytes.size()));
-    lines_ = SplitLines(Win1252ToUtf8(bytes));
+    lines_ = std::move(lines);
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
@@ -82,10 +86,7 @@ void TStringList::SaveToFile(const std::string& fileName) const {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
+    if (!ReplaceFile(fileName, bytes)) throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
 }
 
 std::string TStringList::Value(std::string_view name) const {

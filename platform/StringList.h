@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,10 @@ namespace pegelwart {
 // to Windows-1252 text files with CR LF line ends.
 class TStringList {
 public:
+    // Far beyond any list the program writes, yet a file that never ends
+    // (a link to /dev/zero) cannot fill the memory.
+    static constexpr std::uintmax_t kDefaultMaxFileBytes = 64 * 1024 * 1024;
+
     void Add(std::string line);
     // Throws PlatformError("Der Index der Liste überschreitet das Maximum (<index>)")
     // for an index outside the list.
@@ -24,10 +31,16 @@ public:
 
     // Replaces the content by the lines of the file. CR, LF or CR LF end a
     // line; a last line without an end counts; a zero byte ends the text.
-    // Throws PlatformError("Datei <name> kann nicht geöffnet werden").
-    void LoadFromFile(const std::string& fileName);
-    // Creates or replaces the file; every line followed by CR LF; an empty list
-    // gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt werden").
+    // Only a regular file of at most maxBytes whose lines have at most
+    // maxLineChars characters is read; anything else, like a file that cannot
+    // be read, throws PlatformError("Datei <name> kann nicht geöffnet werden")
+    // and leaves the content as it was.
+    void LoadFromFile(const std::string& fileName, std::uintmax_t maxBytes = kDefaultMaxFileBytes,
+                      std::size_t maxLineChars = std::numeric_limits<std::size_t>::max());
+    // Creates or replaces the file whole (ReplaceFile: a link in its place is
+    // replaced, not followed); every line followed by CR LF; an empty list
+    // gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt
+    // werden") and leaves the file as it was when that fails.
     void SaveToFile(const std::string& fileName) const;
 
     // The text after the first "=" of the first line whose name (the text

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,11 @@ constexpr const char* kDesktopEntry = "xdg/applications/pegelwart-pgwfile.deskto
 
 const EditId kResultFields[] = {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13,
                                 EditId::Edit16};
+
+// FileState, but without opening a FIFO, which would wait for a writer.
+std::string ScratchState(const char* file) {
+    return fs::is_fifo(fs::symlink_status(file)) ? "<fifo>" : TempWorkDir::FileState(file);
+}
 
 // A working folder with the shipped catalogues and the scratch files of a run
 // that was closed by the close box with two drinks in the list.
@@ -100,6 +107,24 @@ TEST_F(FormCreateTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {
     EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), "");
 }
 
+// Merely starting the program used to empty whatever file a scratch file
+// linked to.
+TEST_F(FormCreateTest, StartReplacesLinkedScratchFilesAndLeavesTheirTargetsAlone) {
+    for (const char* linked : {kGetrunkenFile, kMengeGesamtFile}) {
+        SCOPED_TRACE(linked);
+        PrepareFolder();
+        fs::rename(linked, "anderes.txt");
+        fs::create_symlink("anderes.txt", linked);
+        const std::string other = TempWorkDir::FileState("anderes.txt");
+
+        Run();
+
+        ExpectReadyWindow();
+        EXPECT_EQ(TempWorkDir::FileState(linked), "");
+        EXPECT_EQ(TempWorkDir::FileState("anderes.txt"), other);
+    }
+}
+
 TEST_F(FormCreateTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
     TempWorkDir::WriteBytes("xdg", "kein Ordner");
     EXPECT_NO_THROW(Run());
@@ -118,14 +143,18 @@ TEST_F(FormCreateTest, FailingStepStopsTheStart) {
         std::string getrunkenTxt;
         std::string mengeGesamtTxt;
     };
-    // /proc/self/status reads as lines but refuses every write, even for root.
+    // Write-protected: refused even for root, who could write it.
     const auto unwritable = [](const char* file) {
-        return [file] {
-            fs::remove(file);
-            fs::create_symlink("/proc/self/status", file);
-        };
+        return [file] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); };
     };
     const auto missing = [](const char* file) { return [file] { fs::remove(file); }; };
+    // Opening a FIFO for reading used to wait for a writer, with no window.
+    const auto fifo = [](const char* file) {
+        return [file] {
+            fs::remove(file);
+            ASSERT_EQ(::mkfifo(file, 0600), 0);
+        };
+    };
     const Row rows[] = {
         {"mengeGesamtMissing", missing(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden",
          0, 0, "13,2\r\n20\r\n", "<missing>"},
@@ -136,9 +165,13 @@ TEST_F(FormCreateTest, FailingStepStopsTheStart) {
         {"getrunkenMissing", missing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden",
          12, 15, "<missing>", "330\r\n500\r\n"},
         {"getrunkenUnwritable", unwritable(kGetrunkenFile), "Datei getrunken.txt kann nicht erstellt werden",
-         12, 15, "<link>", "330\r\n500\r\n"},
+         12, 15, "13,2\r\n20\r\n", "330\r\n500\r\n"},
         {"mengeGesamtUnwritable", unwritable(kMengeGesamtFile),
-         "Datei mengegesamt.txt kann nicht erstellt werden", 12, 15, "", "<link>"},
+         "Datei mengegesamt.txt kann nicht erstellt werden", 12, 15, "", "330\r\n500\r\n"},
+        {"drinksFifo", fifo("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden",
+         0, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
+        {"getrunkenFifo", fifo(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden",
+         12, 15, "<fifo>", "330\r\n500\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,10 +184,12 @@ TEST_F(FormCreateTest, FailingStepStopsTheStart) {
         EXPECT_EQ(drinks.AlkoholInGramm, 0.0);
         EXPECT_EQ(drinks.GetraenkeListe.Count(), row.drinkLines);
         EXPECT_EQ(drinks.MengeListe.Count(), row.amountLines);
-        EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), row.getrunkenTxt);
-        EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), row.mengeGesamtTxt);
-        for (ComboId combo : {ComboId::ComboBox1, ComboId::ComboBox2, ComboId::ComboBox3})
-            EXPECT_EQ(window.ComboItemIndex(combo), -1);
+        EXPECT_EQ(ScratchState(kGetrunkenFile), row.getrunkenTxt);
+        EXPECT_EQ(ScratchState(kMengeGesamtFile), row.mengeGesamtTxt);
+        EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox1), -1);
+        EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox2), -1);
+        // The stomach box shows its first item from the window's own layout.
+        EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox3), 0);
         EXPECT_TRUE(window.combos[ComboId::ComboBox1].items.empty());
         EXPECT_TRUE(window.combos[ComboId::ComboBox2].items.empty());
         for (EditId field : kResultFields) EXPECT_EQ(window.EditText(field), "");

@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,12 @@ Lines Numbered(const std::string& prefix, int count) {
     Lines lines;
     for (int i = 0; i < count; ++i) lines.push_back(prefix + " " + std::to_string(i));
     return lines;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
 std::string CrLfBytes(const Lines& lines) {
@@ -207,6 +216,62 @@ TEST_F(CataloguesTest, MissingCatalogueStopsLoadingAtThatFile) {
         EXPECT_EQ(fresh.GetraenkeListe.Lines().size(), row.drinkLines);
         EXPECT_TRUE(fresh.MengeListe.Lines().empty());
     }
+}
+
+// Not a catalogue: refused at once like a missing file, before anything
+// reaches the choice boxes.
+TEST_F(CataloguesTest, CatalogueBeyondItsBoundsIsRefused) {
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const auto drinksOf = [](std::string bytes) {
+        return [bytes] { TempWorkDir::WriteBytes("getraenke.txt", bytes); };
+    };
+    const auto drinksAs = [](std::function<void()> make) {
+        return [make] {
+            std::filesystem::remove("getraenke.txt");
+            make();
+        };
+    };
+    const Row rows[] = {
+        // 1,048 lines of 1,000 bytes with their CR LF and 577 bytes: 1 MiB and one byte.
+        {"oneByteOver1MiB", drinksOf(Repeat(std::string(998, 'x') + "\r\n", 1048) + std::string(577, 'y'))},
+        {"lineOf1001Characters", drinksOf("Bier\r\n" + std::string(1001, 'x') + "\r\nWein\r\n")},
+        {"fifo", drinksAs([] { ASSERT_EQ(::mkfifo("getraenke.txt", 0600), 0); })},
+        {"linkToDevZero", drinksAs([] { std::filesystem::create_symlink("/dev/zero", "getraenke.txt"); })},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir rowDir;
+        DrinkLists fresh;
+        WriteCatalogues(CrLfBytes(Numbered("Getraenk", 12)), CrLfBytes(Numbered("Menge", 15)));
+        row.spoil();
+        EXPECT_THAT([&] { LoadCatalogues(fresh); },
+                    ThrowsMessage<PlatformError>(StrEq("Datei getraenke.txt kann nicht geöffnet werden")));
+        EXPECT_TRUE(fresh.GetraenkeListe.Lines().empty());
+        EXPECT_TRUE(fresh.MengeListe.Lines().empty());
+    }
+}
+
+TEST_F(CataloguesTest, CatalogueAtItsBoundsIsOffered) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    // 1,000 times "ö": 1,000 characters in the file, though 2,000 bytes inside.
+    Lines expected{Repeat("ö", 1000)};
+    std::string bytes = std::string(1000, '\xF6') + "\r\n";
+    const std::string filler(998, 'x');
+    while (bytes.size() + filler.size() + 2 <= kMiB) {
+        bytes += filler + "\r\n";
+        expected.push_back(filler);
+    }
+    expected.emplace_back(kMiB - bytes.size(), 'y');  // the last line, without an end
+    bytes += expected.back();
+    WriteCatalogues(bytes, CrLfBytes(Numbered("Menge", 15)));
+
+    Prepare();
+
+    EXPECT_EQ(window.combos[ComboId::ComboBox1].items, expected);
+    EXPECT_EQ(StrengthOfChosenDrink(window, drinks), "5");
 }
 
 }  // namespace

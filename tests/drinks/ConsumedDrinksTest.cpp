@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,16 @@ protected:
 void BlockWithFolder(const char* file) {
     fs::remove(file);
     fs::create_directory(file);
+}
+
+void MakeFifo(const char* file) {
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file, 0600), 0);
+}
+
+void ReplaceByLink(const char* target, const char* file) {
+    fs::remove(file);
+    fs::create_symlink(target, file);
 }
 
 TEST_F(ConsumedDrinksTest, AddWritesNumberTextsOfTheDecimalSeparator) {
@@ -197,12 +209,90 @@ TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 72);
 }
 
-TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileIsGone) {
-    Add(kBier, k330ml);
-    fs::remove(kGetrunkenFile);
-    EXPECT_THAT([&] { Exit1Click(window, drinks); },
-                ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht geöffnet werden")));
-    EXPECT_FALSE(window.closed);
+TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileCannotBeRead) {
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    // A FIFO used to hang the program and /dev/zero to fill its memory.
+    const Row rows[] = {
+        {"missing", [] { fs::remove(kGetrunkenFile); }},
+        {"fifo", [] { MakeFifo(kGetrunkenFile); }},
+        {"linkToDevZero", [] { ReplaceByLink("/dev/zero", kGetrunkenFile); }},
+        {"over64MiB", [] { fs::resize_file(kGetrunkenFile, 64 * 1024 * 1024 + 1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir rowDir;
+        Start();
+        Add(kBier, k330ml);
+        row.spoil();
+        EXPECT_THAT([&] { Exit1Click(window, drinks); },
+                    ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht geöffnet werden")));
+        EXPECT_FALSE(window.closed);
+    }
+}
+
+TEST_F(ConsumedDrinksTest, ListeLeerenThatCannotRewriteKeepsListAndFile) {
+    TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n");
+    fs::permissions(kGetrunkenFile, fs::perms::owner_read);
+    EXPECT_THAT([&] { ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile); },
+                ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht erstellt werden")));
+    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"1", "2"}));
+    EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "1\r\n2\r\n");
+}
+
+// Anyone who may put a link into a shared folder must not get the user's
+// files emptied or overwritten through it.
+TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
+    struct Row {
+        const char* name;
+        const char* linked;
+        std::function<void()> command;
+        std::string scratchAfter;
+        bool readsFirst;  // then a dangling link stops it as a missing file
+    };
+    const auto add = [this] { Add(kBier, k330ml); };
+    const auto removeSecond = [this] {
+        window.listBoxSelected = 1;
+        Button3Click(window, drinks, format);
+    };
+    const auto exit = [this] { Exit1Click(window, drinks); };
+    const Row rows[] = {
+        {"addGrams", kGetrunkenFile, add, "20\r\n20\r\n13,2\r\n", false},
+        {"addMillilitres", kMengeGesamtFile, add, "500\r\n500\r\n330\r\n", false},
+        {"removeGrams", kGetrunkenFile, removeSecond, "20\r\n", false},
+        {"removeMillilitres", kMengeGesamtFile, removeSecond, "500\r\n", false},
+        {"exit", kGetrunkenFile, exit, "", true},
+    };
+    for (const Row& row : rows) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (dangling ? " danglingLink" : " linkToAFile"));
+            TempWorkDir rowDir;
+            Start();
+            Add(kBier, k500ml);
+            Add(kBier, k500ml);
+            if (!dangling) TempWorkDir::WriteBytes("anderes.txt", TempWorkDir::ReadBytes(row.linked));
+            ReplaceByLink("anderes.txt", row.linked);
+            const std::string other = TempWorkDir::FileState("anderes.txt");
+
+            if (dangling && row.readsFirst) {
+                EXPECT_THROW(row.command(), PlatformError);
+            } else {
+                row.command();
+                EXPECT_EQ(TempWorkDir::FileState(row.linked), row.scratchAfter);
+            }
+            EXPECT_EQ(TempWorkDir::FileState("anderes.txt"), other);
+        }
+    }
+}
+
+TEST_F(ConsumedDrinksTest, NumberErrorQuotesAtMostHundredCharacters) {
+    const std::string longLine(1'000'000, 'x');
+    TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n" + longLine + "\r\n");
+    EXPECT_THAT([&] { ReloadAlkoholInGramm(drinks, format); },
+                ThrowsMessage<PlatformError>(
+                    StrEq("'" + longLine.substr(0, 100) + "…' ist kein gültiger Gleitkommawert")));
 }
 
 TEST_F(ConsumedDrinksTest, ChoiceWithoutBuiltInNumberAddsNothing) {

@@ -120,6 +120,27 @@ TEST(StrToFloat, RejectsAnythingElseNamingTheText) {
     }
 }
 
+// A line of a million characters once took seconds to show in the error box.
+TEST(StrToFloat, QuotesAtMostHundredCharactersOfTheText) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    };
+    const std::string hundred(100, 'x');
+    const Row rows[] = {
+        {"hundredStayWhole", hundred, hundred},
+        {"hundredAndOneAreCut", hundred + "y", hundred + "…"},
+        {"millionDigitsWithALetter", std::string(1'000'000, '1') + "x", std::string(100, '1') + "…"},
+        {"umlautsCountAsOneCharacter", "ä" + hundred, "ä" + std::string(99, 'x') + "…"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PlatformErrorMessage([&] { StrToFloat(row.text, kComma); }),
+                  "'" + row.quoted + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
 TEST(StrToFloat, ReadsBackWhatFloatToStrWrote) {
     for (double value : {13.2, -0.0333819363512162, 1.5e-5, 2.5e15, 999999999999999.0}) {
         SCOPED_TRACE(value);

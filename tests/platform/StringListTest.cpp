@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 namespace pegelwart {
 namespace {
 
+namespace fs = std::filesystem;
 using test::PlatformErrorMessage;
 using test::TempWorkDir;
 using Lines = std::vector<std::string>;
@@ -70,25 +76,78 @@ TEST(StringListFile, SaveOfEmptyListReplacesFileByZeroBytes) {
 }
 
 TEST(StringListFile, LoadFailureNamesFileAndKeepsContent) {
-    TempWorkDir dir;
-    std::filesystem::create_directory("ordner.txt");
-    for (const std::string name : {"fehlt.txt", "ordner.txt"}) {
-        SCOPED_TRACE(name);
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        std::uintmax_t maxBytes;
+        std::size_t maxLineChars;
+    };
+    constexpr std::uintmax_t kAnySize = TStringList::kDefaultMaxFileBytes;
+    constexpr std::size_t kAnyLine = 1000;
+    const auto fileOf = [](std::string bytes) { return [bytes] { TempWorkDir::WriteBytes("liste.txt", bytes); }; };
+    const Row rows[] = {
+        {"missing", [] {}, kAnySize, kAnyLine},
+        {"folder", [] { fs::create_directory("liste.txt"); }, kAnySize, kAnyLine},
+        {"fifo", [] { ASSERT_EQ(::mkfifo("liste.txt", 0600), 0); }, kAnySize, kAnyLine},
+        {"linkToDevZero", [] { fs::create_symlink("/dev/zero", "liste.txt"); }, kAnySize, kAnyLine},
+        {"oneByteOverTheBound", fileOf("1\r\n22\r\n"), 6, kAnyLine},
+        {"lineOneCharacterTooLong", fileOf("1\r\n\xF6\xF6\xF6\r\n4444\r\n"), kAnySize, 2},
+        {"lastLineWithoutEndTooLong", fileOf("1\r\n22"), kAnySize, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
         TStringList list = ListOf({"bleibt"});
-        EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile(name); }),
-                  "Datei " + name + " kann nicht geöffnet werden");
+        EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile("liste.txt", row.maxBytes, row.maxLineChars); }),
+                  "Datei liste.txt kann nicht geöffnet werden");
         EXPECT_EQ(list.Lines(), Lines{"bleibt"});
     }
 }
 
-TEST(StringListFile, SaveFailureNamesFile) {
+TEST(StringListFile, LoadReadsUpToItsBounds) {
     TempWorkDir dir;
-    std::filesystem::create_directory("ordner.txt");
+    // "ö" is one character though two bytes inside; what follows the zero
+    // byte is no text, so its long line does not count.
+    const std::string bytes = std::string("1\r\n\xF6\xF6\xF6\r\n4\0", 10) + "55555";
+    TempWorkDir::WriteBytes("liste.txt", bytes);
+    TStringList list;
+    list.LoadFromFile("liste.txt", bytes.size(), 3);
+    EXPECT_EQ(list.Lines(), (Lines{"1", "ööö", "4"}));
+
+    // Without bounds given, 64 MiB are read and a byte more is refused.
+    fs::resize_file("liste.txt", TStringList::kDefaultMaxFileBytes);
+    list.LoadFromFile("liste.txt");
+    EXPECT_EQ(list.Lines(), (Lines{"1", "ööö", "4"}));
+    fs::resize_file("liste.txt", TStringList::kDefaultMaxFileBytes + 1);
+    EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile("liste.txt"); }),
+              "Datei liste.txt kann nicht geöffnet werden");
+}
+
+TEST(StringListFile, SaveFailureNamesFileAndLeavesItAsItWas) {
+    struct Row {
+        const char* name;
+        std::string fileName;
+        std::function<void()> prepare;
+    };
+    const Row rows[] = {
+        {"folderInPlace", "ordner.txt", [] { fs::create_directory("ordner.txt"); }},
+        {"missingFolder", "fehlt/liste.txt", [] {}},
+        {"writeProtected", "liste.txt",
+         [] {
+             TempWorkDir::WriteBytes("liste.txt", "alt\r\n");
+             fs::permissions("liste.txt", fs::perms::owner_read);
+         }},
+    };
     const TStringList list = ListOf({"1"});
-    for (const std::string name : {"ordner.txt", "fehlt/liste.txt"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(name); }),
-                  "Datei " + name + " kann nicht erstellt werden");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+        const std::string before = TempWorkDir::FileState(row.fileName);
+        EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(row.fileName); }),
+                  "Datei " + row.fileName + " kann nicht erstellt werden");
+        EXPECT_EQ(TempWorkDir::FileState(row.fileName), before);
     }
 }
 

@@ -1,0 +1,193 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "TempWorkDir.h"
+#include "platform/SafeFile.h"
+
+namespace pegelwart {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempWorkDir;
+
+// Everything in the working folder, so that a left-over temporary file shows.
+std::set<std::string> FolderEntries() {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
+    return names;
+}
+
+fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
+
+// Sets the umask while it lives.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+TEST(ReplaceFile, WritesANewFileInPlaceOfWhateverStoodThere) {
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        std::string otherAfter;  // the state of "anderes.txt" afterwards
+    };
+    const Row rows[] = {
+        {"nothing", [] {}, "<missing>"},
+        {"regularFile", [] { TempWorkDir::WriteBytes("liste.txt", "alt\r\nalt\r\n"); }, "<missing>"},
+        {"linkToAnotherFile",
+         [] {
+             TempWorkDir::WriteBytes("anderes.txt", "wichtig\r\n");
+             fs::create_symlink("anderes.txt", "liste.txt");
+         },
+         "wichtig\r\n"},
+        {"danglingLink", [] { fs::create_symlink("anderes.txt", "liste.txt"); }, "<missing>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+
+        EXPECT_TRUE(ReplaceFile("liste.txt", "neu\r\n"));
+
+        EXPECT_EQ(TempWorkDir::FileState("liste.txt"), "neu\r\n");
+        EXPECT_EQ(TempWorkDir::FileState("anderes.txt"), row.otherAfter);
+        const std::set<std::string> expected =
+            row.otherAfter == "<missing>" ? std::set<std::string>{"liste.txt"}
+                                          : std::set<std::string>{"anderes.txt", "liste.txt"};
+        EXPECT_EQ(FolderEntries(), expected);
+    }
+}
+
+TEST(ReplaceFile, FailureLeavesEverythingAsItWas) {
+    struct Row {
+        const char* name;
+        std::string fileName;
+        std::function<void()> prepare;
+    };
+    const Row rows[] = {
+        {"folderInPlace", "liste.txt", [] { fs::create_directory("liste.txt"); }},
+        // Refused even for root, who could write it.
+        {"writeProtected", "liste.txt",
+         [] {
+             TempWorkDir::WriteBytes("liste.txt", "alt\r\n");
+             fs::permissions("liste.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"missingFolder", "fehlt/liste.txt", [] {}},
+        {"noFileName", "ordner/", [] { fs::create_directory("ordner"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+        const std::set<std::string> entries = FolderEntries();
+        const std::string state = TempWorkDir::FileState(row.fileName);
+
+        EXPECT_FALSE(ReplaceFile(row.fileName, "neu\r\n"));
+
+        EXPECT_EQ(TempWorkDir::FileState(row.fileName), state);
+        EXPECT_EQ(FolderEntries(), entries);
+    }
+}
+
+TEST(ReplaceFile, KeepsThePermissionsOfTheOldFile) {
+    TempWorkDir dir;
+    const ScopedUmask umask(022);
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms umaskDefault = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+
+    TempWorkDir::WriteBytes("privat.txt", "alt");
+    fs::permissions("privat.txt", ownerOnly);
+    ASSERT_TRUE(ReplaceFile("privat.txt", "neu"));
+    EXPECT_EQ(Permissions("privat.txt"), ownerOnly);
+
+    ASSERT_TRUE(ReplaceFile("neu.txt", "neu"));
+    EXPECT_EQ(Permissions("neu.txt"), umaskDefault);
+
+    // A link hands on nothing of its target.
+    fs::create_symlink("privat.txt", "link.txt");
+    ASSERT_TRUE(ReplaceFile("link.txt", "neu"));
+    EXPECT_EQ(Permissions("link.txt"), umaskDefault);
+    EXPECT_EQ(Permissions("privat.txt"), ownerOnly);
+}
+
+TEST(ReplaceFile, RootKeepsTheOwnerOfTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempWorkDir dir;
+    TempWorkDir::WriteBytes("fremd.txt", "alt");
+    ASSERT_EQ(::chown("fremd.txt", 65534, 65534), 0);
+    ASSERT_TRUE(ReplaceFile("fremd.txt", "neu"));
+    struct stat info {};
+    ASSERT_EQ(::stat("fremd.txt", &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// Reads on another thread, so that a read waiting for a FIFO's writer fails
+// the test instead of hanging it: after a while the test plays the writer.
+std::optional<std::string> ReadWithoutHanging(const std::string& name, std::uintmax_t maxBytes) {
+    auto reading = std::async(std::launch::async, [&] { return ReadRegularFile(name, maxBytes); });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still reading " << name << " after 5 s";
+        const int writer = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    return reading.get();
+}
+
+TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheBound) {
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        std::uintmax_t maxBytes;
+        std::optional<std::string> bytes;
+    };
+    const std::string content = "Bier\r\nWein\r\n";
+    const auto regular = [content] { TempWorkDir::WriteBytes("datei.txt", content); };
+    const auto linkTo = [](const char* target) { return [target] { fs::create_symlink(target, "datei.txt"); }; };
+    const Row rows[] = {
+        {"regular", regular, 100, content},
+        {"empty", [] { TempWorkDir::WriteBytes("datei.txt", ""); }, 100, ""},
+        {"exactlyAtTheBound", regular, content.size(), content},
+        {"oneByteOverTheBound", regular, content.size() - 1, std::nullopt},
+        {"linkToRegularFile",
+         [content] {
+             TempWorkDir::WriteBytes("ziel.txt", content);
+             fs::create_symlink("ziel.txt", "datei.txt");
+         },
+         100, content},
+        {"missing", [] {}, 100, std::nullopt},
+        {"folder", [] { fs::create_directory("datei.txt"); }, 100, std::nullopt},
+        {"fifo", [] { ASSERT_EQ(::mkfifo("datei.txt", 0600), 0); }, 100, std::nullopt},
+        {"linkToDevNull", linkTo("/dev/null"), 100, std::nullopt},
+        {"linkToDevZero", linkTo("/dev/zero"), 64 * 1024 * 1024, std::nullopt},
+        // Reports a size of 0 but holds more: the bound holds while reading.
+        {"growsBeyondItsReportedSize", linkTo("/proc/self/status"), 16, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+        EXPECT_EQ(ReadWithoutHanging("datei.txt", row.maxBytes), row.bytes);
+    }
+}
+
+}  // namespace
+}  // namespace pegelwart
