@@ -1,0 +1,86 @@
+// Median times of Open and Save of large documents, each beside its target.
+// Runs in a temporary working folder with the main window in memory; the
+// scratch files are real files, as in the program.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeDocumentDialog.h"
+#include "FakeMainWindow.h"
+#include "FakeUserDialogs.h"
+#include "TempWorkDir.h"
+#include "document/DocumentCommands.h"
+
+namespace pegelwart {
+namespace {
+
+constexpr int kRuns = 15;
+
+struct Program {
+    test::FakeMainWindow window;
+    test::FakeUserDialogs dialogs;
+    test::FakeDocumentDialog saveDialog;
+    DrinkLists drinks;
+    CalcValues values;
+    DocumentValues document;
+    FormatSettings format;
+
+    void Open(const std::string& fileName) {
+        OpenDocument(window, dialogs, fileName, drinks, values, document, format);
+    }
+    void SaveAs(const std::string& fileName) {
+        saveDialog.Confirm(fileName);
+        Save1Click(window, saveDialog, drinks, values, format);
+    }
+};
+
+// A calculation with `count` drinks, saved as `fileName`.
+void WriteDocument(const std::string& fileName, int count) {
+    Program program;
+    program.values = {.Groesse = 180, .Gewicht = 80, .Alter = 30};
+    for (int i = 0; i < count; ++i) {
+        program.window.listBox.push_back(i % 2 ? "Kräuterlikör / 30 % - 20 ml" : "Bier / 5 % - 0,5 l");
+        program.drinks.GetrunkenListe.Add(i % 2 ? "4,8" : "20");
+        program.drinks.MengeGesamtListe.Add(i % 2 ? "20" : "500");
+    }
+    program.SaveAs(fileName);
+}
+
+double MedianMilliseconds(const std::function<void()>& action) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Report(const char* name, double milliseconds, double target) {
+    std::printf("%-24s %8.2f ms   (target %.0f ms)%s\n", name, milliseconds, target,
+                milliseconds <= target ? "" : "   TOO SLOW");
+}
+
+}  // namespace
+}  // namespace pegelwart
+
+int main() {
+    using namespace pegelwart;
+    test::TempWorkDir dir;
+    test::TempWorkDir::WriteBytes(kGetrunkenFile, "");
+    test::TempWorkDir::WriteBytes(kMengeGesamtFile, "");
+    WriteDocument("1000.pgw", 1000);
+    WriteDocument("10000.pgw", 10000);
+
+    // Each Open first empties the scratch files the Open before filled.
+    Program program;
+    Report("Open, 1,000 drinks", MedianMilliseconds([&] { program.Open("1000.pgw"); }), 100);
+    Report("Save, 1,000 drinks", MedianMilliseconds([&] { program.SaveAs("1000.pgw"); }), 100);
+    Report("Open, 10,000 drinks", MedianMilliseconds([&] { program.Open("10000.pgw"); }), 100);
+    return 0;
+}

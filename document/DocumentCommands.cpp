@@ -1,0 +1,193 @@
+#include "document/DocumentCommands.h"
+
+#include <algorithm>
+
+#include "document/IniFile.h"
+#include "drinks/ConsumedDrinks.h"
+#include "platform/NumberText.h"
+
+namespace pegelwart {
+namespace {
+
+// Two radio buttons that exclude each other and the flags that store them.
+struct FlagPair {
+    const char* section;
+    const char* firstKey;
+    RadioId first;
+    const char* secondKey;
+    RadioId second;
+};
+constexpr FlagPair kMethod{"Algorithmus", "Watson", RadioId::RadioButton5, "Widmark", RadioId::RadioButton6};
+constexpr FlagPair kSex{"Geschlecht", "maennlich", RadioId::RadioButton3, "weiblich", RadioId::RadioButton4};
+
+// An edit field with its module value and its key.
+struct NumberField {
+    const char* key;
+    EditId edit;
+    double CalcValues::*value;
+};
+constexpr const char* kKoerpermasse = "Koerpermasse";
+constexpr NumberField kBodyFields[] = {{"Groesse", EditId::Edit2, &CalcValues::Groesse},
+                                       {"Gewicht", EditId::Edit3, &CalcValues::Gewicht},
+                                       {"Alter", EditId::Edit5, &CalcValues::Alter}};
+constexpr const char* kZeitraum = "Zeitraum";
+constexpr NumberField kClockFields[] = {{"BeginnStd", EditId::Edit6, &CalcValues::BeginnStd},
+                                        {"BeginnMin", EditId::Edit7, &CalcValues::BeginnMin},
+                                        {"EndeStd", EditId::Edit8, &CalcValues::EndeStd},
+                                        {"EndeMin", EditId::Edit9, &CalcValues::EndeMin}};
+
+constexpr const char* kMageninhalt = "Mageninhalt";
+constexpr const char* kFuellegrad = "Füllegrad";
+// "leerer Magen" to "grosse Mahlzeit".
+constexpr int kStomachLevels = 5;
+
+constexpr const char* kGesamt = "Gesamt";
+constexpr const char* kAlkoholInGramm = "AlkoholInGramm";
+constexpr const char* kSumme = "Summe";
+constexpr const char* kListeItems = "ListeItems";
+constexpr const char* kZahl = "Zahl";
+
+// A per-drink section of numbers with the scratch list and file it fills.
+struct DrinkNumbers {
+    const char* section;
+    TStringList DrinkLists::*list;
+    const char* file;
+};
+constexpr DrinkNumbers kGetraenke{"Getraenke", &DrinkLists::GetrunkenListe, kGetrunkenFile};
+constexpr DrinkNumbers kMenge{"Menge", &DrinkLists::MengeGesamtListe, kMengeGesamtFile};
+
+void EmptyScratchLists(DrinkLists& drinks) {
+    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    ListeLeeren(drinks.MengeGesamtListe, kMengeGesamtFile);
+}
+
+// A missing flag keeps the button as it is at that moment, so the second
+// flag of a pair sees what the first one did.
+void ReadFlags(const TIniFile& ini, const FlagPair& pair, MainWindowAccess& window) {
+    window.SetRadioChecked(pair.first, ini.ReadBool(pair.section, pair.firstKey, window.RadioChecked(pair.first)));
+    window.SetRadioChecked(pair.second, ini.ReadBool(pair.section, pair.secondKey, window.RadioChecked(pair.second)));
+}
+
+void WriteFlags(TIniFile& ini, const FlagPair& pair, const MainWindowAccess& window) {
+    ini.WriteBool(pair.section, pair.firstKey, window.RadioChecked(pair.first));
+    ini.WriteBool(pair.section, pair.secondKey, window.RadioChecked(pair.second));
+}
+
+template <std::size_t N>
+void ReadNumberFields(const TIniFile& ini, const char* section, const NumberField (&fields)[N],
+                      MainWindowAccess& window, CalcValues& values, const FormatSettings& format) {
+    for (const NumberField& field : fields) {
+        double& value = values.*field.value;
+        value = ini.ReadFloat(section, field.key, value);
+        window.SetEditText(field.edit, FloatToStr(value, format));
+    }
+}
+
+// The list box gets a line per drink; a missing one reads "0".
+void ReadDrinkLines(const TIniFile& ini, std::int32_t count, MainWindowAccess& window) {
+    for (std::int32_t i = 0; i < count; ++i) window.ListBoxAdd(ini.ReadString(kSumme, IntToStr(i), "0"));
+}
+
+// One rewrite after the loop leaves the same file as one per drink.
+void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count, DrinkLists& drinks,
+                      const FormatSettings& format) {
+    if (count <= 0) return;
+    TStringList& list = drinks.*numbers.list;
+    list.SetCapacity(count);
+    for (std::int32_t i = 0; i < count; ++i)
+        list.Add(FloatToStr(ini.ReadFloat(numbers.section, IntToStr(i), 0), format));
+    list.SaveToFile(numbers.file);
+}
+
+void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLists& drinks,
+                       const FormatSettings& format) {
+    const TStringList& list = drinks.*numbers.list;
+    for (int i = 0; i < list.Count(); ++i)
+        ini.WriteFloat(numbers.section, IntToStr(i), StrToFloat(list.Strings(i), format));
+}
+
+std::string BoundMessage(const std::string& fileName, std::int32_t count) {
+    return "Die Datei " + fileName + " nennt " + IntToStr(count) + " Getränke; gelesen wurden die ersten " +
+           IntToStr(kMaxDocumentDrinks) + ".";
+}
+
+}  // namespace
+
+void New1Click(MainWindowAccess& window, DrinkLists& drinks, CalcValues& values) {
+    window.SetRadioChecked(RadioId::RadioButton5, true);
+    for (const NumberField& field : kBodyFields) window.SetEditText(field.edit, "");
+    window.SetRadioChecked(RadioId::RadioButton3, true);
+    window.SetComboItemIndex(ComboId::ComboBox3, 0);
+    for (const NumberField& field : kClockFields) window.SetEditText(field.edit, "");
+    for (EditId result : {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16})
+        window.SetEditText(result, "0");
+    window.SetLabelVisible(LabelId::Label18, false);
+    window.SetLabelVisible(LabelId::Label23, false);
+    window.SetComboItemIndex(ComboId::ComboBox1, 0);
+    window.SetComboItemIndex(ComboId::ComboBox2, 0);
+    window.ListBoxClear();
+    drinks.AlkoholInGramm = 0;
+    values.Trinkdauer = 0;
+    EmptyScratchLists(drinks);
+}
+
+void Open1Click(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1, DrinkLists& drinks,
+                CalcValues& values, DocumentValues& document, const FormatSettings& format) {
+    // The dialog comes first, so that a cancel loses nothing.
+    if (!OpenDialog1.Execute()) return;
+    OpenDocument(window, dialogs, OpenDialog1.FileName(), drinks, values, document, format);
+}
+
+void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName, DrinkLists& drinks,
+                  CalcValues& values, DocumentValues& document, const FormatSettings& format) {
+    drinks.AlkoholInGramm = 0;
+    for (const NumberField& field : kBodyFields) values.*field.value = 0;
+    for (const NumberField& field : kClockFields) values.*field.value = 0;
+    EmptyScratchLists(drinks);
+    window.ListBoxClear();
+
+    const TIniFile ini(fileName, format);
+    ReadFlags(ini, kMethod, window);
+    ReadNumberFields(ini, kKoerpermasse, kBodyFields, window, values, format);
+    ReadFlags(ini, kSex, window);
+    const std::int32_t level = ini.ReadInteger(kMageninhalt, kFuellegrad, window.ComboItemIndex(ComboId::ComboBox3));
+    window.SetComboItemIndex(ComboId::ComboBox3, level >= 0 && level < kStomachLevels ? level : -1);
+    ReadNumberFields(ini, kZeitraum, kClockFields, window, values, format);
+    drinks.AlkoholInGramm = ini.ReadFloat(kGesamt, kAlkoholInGramm, drinks.AlkoholInGramm);
+
+    const std::int32_t named = ini.ReadInteger(kListeItems, kZahl, document.ListeItemsZahl);
+    const std::int32_t count = std::min(named, kMaxDocumentDrinks);
+    document.ListeItemsZahl = count;
+    ReadDrinkLines(ini, count, window);
+    ReadDrinkNumbers(ini, kGetraenke, count, drinks, format);
+    ReadDrinkNumbers(ini, kMenge, count, drinks, format);
+    // Shown once the document is in place, so the message speaks of what the user sees.
+    if (named > kMaxDocumentDrinks) dialogs.MessageBox(BoundMessage(fileName, named), "Öffnen");
+}
+
+void Save1Click(MainWindowAccess& window, DocumentDialog& SaveDialog1, const DrinkLists& drinks,
+                const CalcValues& values, const FormatSettings& format) {
+    if (!SaveDialog1.Execute()) return;
+
+    // Everything goes into memory first; the file is replaced only when all
+    // of it converted.
+    TIniFile ini(SaveDialog1.FileName(), format);
+    WriteFlags(ini, kMethod, window);
+    for (const NumberField& field : kBodyFields) ini.WriteFloat(kKoerpermasse, field.key, values.*field.value);
+    WriteFlags(ini, kSex, window);
+    ini.WriteInteger(kMageninhalt, kFuellegrad, window.ComboItemIndex(ComboId::ComboBox3));
+    for (const NumberField& field : kClockFields) {
+        if (window.EditText(field.edit).empty()) window.SetEditText(field.edit, "0");
+        ini.WriteFloat(kZeitraum, field.key, StrToFloat(window.EditText(field.edit), format));
+    }
+    ini.WriteFloat(kGesamt, kAlkoholInGramm, drinks.AlkoholInGramm);
+
+    const int lines = window.ListBoxCount();
+    for (int i = 0; i < lines; ++i) ini.WriteString(kSumme, IntToStr(i), window.ListBoxLine(i));
+    ini.WriteInteger(kListeItems, kZahl, lines);
+    WriteDrinkNumbers(ini, kGetraenke, drinks, format);
+    WriteDrinkNumbers(ini, kMenge, drinks, format);
+    ini.UpdateFile();
+}
+
+}  // namespace pegelwart

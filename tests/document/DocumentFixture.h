@@ -1,0 +1,162 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "FakeDocumentDialog.h"
+#include "FakeMainWindow.h"
+#include "FakeUserDialogs.h"
+#include "TempWorkDir.h"
+#include "calc/CalcValues.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentValues.h"
+#include "drinks/DrinkLists.h"
+#include "platform/NumberText.h"
+
+namespace pegelwart::test {
+
+using Lines = std::vector<std::string>;
+
+// The bytes of a scratch file holding `lines`.
+inline std::string ScratchBytes(const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+inline Lines Repeat(const std::string& line, int count) { return Lines(static_cast<std::size_t>(count), line); }
+
+inline Lines operator+(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Everything New, Open and Save read or change, comparable as one text so
+// that a failure shows every difference at once.
+struct DocumentState {
+    Lines fields;  // Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9
+    Lines values;  // Groesse, Gewicht, Alter, BeginnStd, BeginnMin, EndeStd, EndeMin, as FloatToStr gives them
+    std::string method;  // "Watson", "Widmark" or "-"
+    std::string sex;     // "männlich", "weiblich" or "-"
+    int stomach = -1;
+    int drinkChoice = -1;
+    int amountChoice = -1;
+    Lines results;  // Edit11, Edit12, Edit13, Edit16, Edit1
+    bool uhrLabels = true;
+    double trinkdauer = 0;
+    double alkoholInGramm = 0;
+    std::int32_t listeItemsZahl = 0;
+    Lines listBox;
+    Lines getrunken;
+    Lines mengeGesamt;
+    std::string getrunkenFile;
+    std::string mengeGesamtFile;
+
+    std::string Text() const {
+        auto join = [](const Lines& lines) {
+            std::string text;
+            for (const std::string& line : lines) text += " [" + line + "]";
+            return text;
+        };
+        auto number = [](double value) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", value);
+            return std::string(text);
+        };
+        return "fields:" + join(fields) + "\nvalues:" + join(values) + "\nmethod: " + method + ", sex: " + sex +
+               ", ComboBox3: " + std::to_string(stomach) + ", ComboBox1/2: " + std::to_string(drinkChoice) + "/" +
+               std::to_string(amountChoice) + "\nresults:" + join(results) +
+               (uhrLabels ? " Uhr shown" : " Uhr hidden") + "\nTrinkdauer: " + number(trinkdauer) +
+               ", AlkoholInGramm: " + number(alkoholInGramm) +
+               ", ListeItemsZahl: " + std::to_string(listeItemsZahl) + "\nlist box:" + join(listBox) +
+               "\ngetrunken:" + join(getrunken) + "\nmengegesamt:" + join(mengeGesamt) +
+               "\ngetrunken.txt: " + getrunkenFile + "\nmengegesamt.txt: " + mengeGesamtFile;
+    }
+};
+
+// One run of the program in a fresh working folder: empty scratch files,
+// Watson, männlich and "leerer Magen" chosen, nothing opened yet.
+struct DocumentFixture {
+    TempWorkDir dir;
+    FakeMainWindow window;
+    FakeUserDialogs dialogs;
+    FakeDocumentDialog openDialog;
+    FakeDocumentDialog saveDialog;
+    DrinkLists drinks;
+    CalcValues values;
+    DocumentValues document;
+    FormatSettings format;
+
+    DocumentFixture() {
+        TempWorkDir::WriteBytes(kGetrunkenFile, "");
+        TempWorkDir::WriteBytes(kMengeGesamtFile, "");
+        window.SetComboItemIndex(ComboId::ComboBox3, 0);
+    }
+
+    void Open(const std::string& fileName) {
+        OpenDocument(window, dialogs, fileName, drinks, values, document, format);
+    }
+    void Open1() { Open1Click(window, dialogs, openDialog, drinks, values, document, format); }
+    void Save1() { Save1Click(window, saveDialog, drinks, values, format); }
+    void SaveAs(const std::string& fileName) {
+        saveDialog.Confirm(fileName);
+        Save1();
+    }
+
+    // The consumed drinks as adding them leaves them: list box lines, both
+    // scratch lists and their files.
+    void SetDrinks(const Lines& listBox, const Lines& grams, const Lines& millilitres) {
+        window.listBox = listBox;
+        drinks.GetrunkenListe.Clear();
+        for (const std::string& line : grams) drinks.GetrunkenListe.Add(line);
+        drinks.MengeGesamtListe.Clear();
+        for (const std::string& line : millilitres) drinks.MengeGesamtListe.Add(line);
+        TempWorkDir::WriteBytes(kGetrunkenFile, ScratchBytes(grams));
+        TempWorkDir::WriteBytes(kMengeGesamtFile, ScratchBytes(millilitres));
+    }
+
+    void SetFields(const Lines& texts) {
+        for (std::size_t i = 0; i < kFields.size(); ++i) window.SetEditText(kFields[i], texts.at(i));
+    }
+
+    DocumentState Capture() const {
+        DocumentState state;
+        for (EditId edit : kFields) state.fields.push_back(window.EditText(edit));
+        for (double value : {values.Groesse, values.Gewicht, values.Alter, values.BeginnStd, values.BeginnMin,
+                             values.EndeStd, values.EndeMin})
+            state.values.push_back(FloatToStr(value, format));
+        state.method = Chosen(RadioId::RadioButton5, "Watson", RadioId::RadioButton6, "Widmark");
+        state.sex = Chosen(RadioId::RadioButton3, "männlich", RadioId::RadioButton4, "weiblich");
+        state.stomach = window.ComboItemIndex(ComboId::ComboBox3);
+        state.drinkChoice = window.ComboItemIndex(ComboId::ComboBox1);
+        state.amountChoice = window.ComboItemIndex(ComboId::ComboBox2);
+        for (EditId edit : {EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16, EditId::Edit1})
+            state.results.push_back(window.EditText(edit));
+        state.uhrLabels = window.labelsVisible.at(LabelId::Label18) && window.labelsVisible.at(LabelId::Label23);
+        state.trinkdauer = values.Trinkdauer;
+        state.alkoholInGramm = drinks.AlkoholInGramm;
+        state.listeItemsZahl = document.ListeItemsZahl;
+        state.listBox = window.listBox;
+        state.getrunken = drinks.GetrunkenListe.Lines();
+        state.mengeGesamt = drinks.MengeGesamtListe.Lines();
+        state.getrunkenFile = TempWorkDir::FileState(kGetrunkenFile);
+        state.mengeGesamtFile = TempWorkDir::FileState(kMengeGesamtFile);
+        return state;
+    }
+
+    static constexpr std::array<EditId, 7> kFields{EditId::Edit2, EditId::Edit3, EditId::Edit5, EditId::Edit6,
+                                                   EditId::Edit7, EditId::Edit8, EditId::Edit9};
+
+private:
+    std::string Chosen(RadioId first, const char* firstName, RadioId second, const char* secondName) const {
+        if (window.RadioChecked(first) && window.RadioChecked(second)) return "both";
+        if (window.RadioChecked(first)) return firstName;
+        if (window.RadioChecked(second)) return secondName;
+        return "-";
+    }
+};
+
+}  // namespace pegelwart::test
