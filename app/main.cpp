@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <exception>
 
-#include "platform/MakerInfo.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/ApplicationLook.h"
@@ -21,18 +20,19 @@ int main(int argc, char* argv[]) {
 
     // The application title heads the error display. It is not made Qt's
     // applicationDisplayName, which xcb would append to every window title.
-    pegelwart::QtUserDialogs dialogs(QString::fromUtf8(pegelwart::kMakerDomain) + u' ' +
-                                     QString::fromUtf8(pegelwart::kProductName));
+    pegelwart::QtUserDialogs dialogs(pegelwart::ApplicationTitle());
     try {
         const pegelwart::FormatSettings format = pegelwart::SystemFormatSettings();
         pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath());
-        pegelwart::TForm1 Form1(dialogs, format, drinks, values, RegExtension1);
+        // The dialogs come first, without an owner (they centre on the desktop
+        // anyway): the main window receives them when it is built, and they
+        // outlive it.
+        pegelwart::TForm2 Form2(dialogs, format);
+        pegelwart::TForm3 Form3(dialogs, format);
+        pegelwart::TForm4 Form4(dialogs);
+        pegelwart::TForm1 Form1(dialogs, format, drinks, values, RegExtension1, Form2, Form3, Form4);
         dialogs.SetOwner(&Form1);
         QApplication::setWindowIcon(Form1.windowIcon());
-        pegelwart::TForm2 Form2(Form1, dialogs, format, &Form1);
-        pegelwart::TForm3 Form3(Form1, dialogs, format, &Form1);
-        pegelwart::TForm4 Form4(dialogs, &Form1);
-        Form1.SetDialogs(&Form2, &Form3, &Form4);
         Form1.show();
         // Without a window manager nothing else would give it the keyboard.
         Form1.activateWindow();

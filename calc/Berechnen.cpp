@@ -5,14 +5,17 @@
 #include "calc/InputChecks.h"
 #include "calc/PromilleCalculation.h"
 #include "calc/ResultHours.h"
+#include "calc/ResultReset.h"
 
 namespace pegelwart {
+
+namespace {
 
 // A failed check never stops the command: it shows its message, resets the
 // results and the later steps go on, so what the user finally sees is decided
 // by the whole sequence.
-void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs,
-                  DrinkLists& drinks, CalcValues& values, const FormatSettings& format) {
+void RunSteps(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
+              DrinkLists& drinks, CalcValues& values, const FormatSettings& format) {
     drinks.AlkoholInGramm = 0;
     ReadInputs(window, values);
     CheckClockTimes(window, dialogs, values);
@@ -27,10 +30,23 @@ void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& h
         ResetIfBodyFieldEmpty(window);
     }
 
-    AskStartHour(window, dialogs, hourDialogs, values);
-    AskEndHour(window, dialogs, hourDialogs, values);
+    AskStartHour(window, dialogs, startHour, values, format);
+    AskEndHour(window, dialogs, endHour, values, format);
     CheckZeroTime(window, dialogs, values);
     CheckMaximum(window, dialogs, values);
+}
+
+}  // namespace
+
+void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
+                  DrinkLists& drinks, CalcValues& values, const FormatSettings& format) {
+    try {
+        RunSteps(window, dialogs, startHour, endHour, drinks, values, format);
+    } catch (...) {
+        // The results of an earlier click must not read as those of this one.
+        ResetResultsWithLabels(window);
+        throw;
+    }
 }
 
 }  // namespace pegelwart

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcValues.h"
-#include "calc/HourDialogs.h"
+#include "calc/HourQuestion.h"
 #include "drinks/DrinkLists.h"
 #include "platform/FormatSettings.h"
 #include "platform/MainWindowAccess.h"
@@ -12,9 +12,11 @@ namespace pegelwart {
 // "berechnen": reads and checks the inputs of the main window, computes the
 // per mille with its minimum and maximum, the elimination and fit-to-drive
 // hours, asks for missing hours and applies the closing checks.
-// Unexpected errors (an unreadable scratch file, a division by zero) throw
-// PlatformError and end the command there.
-void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs,
+// Unexpected errors (an unreadable scratch file, a division by zero, an
+// overflow) throw PlatformError and end the command there; the result fields
+// are then reset with their labels, so no half-computed result is left
+// standing under the error box.
+void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
                   DrinkLists& drinks, CalcValues& values, const FormatSettings& format);
 
 }  // namespace pegelwart

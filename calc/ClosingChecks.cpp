@@ -23,16 +23,23 @@ bool DeclinesMidnight(MainWindowAccess& window, UserDialogs& dialogs, EditId edi
     return true;
 }
 
-}  // namespace
-
-void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values) {
-    if (DeclinesMidnight(window, dialogs, EditId::Edit6, "Trinkbeginn 00.00 Uhr ?", values.BeginnStd))
-        hourDialogs.ShowForm2();
+// The module value stays as it is: the hour counts from the next click on.
+void AskForHour(MainWindowAccess& window, HourQuestion& question, EditId edit, const FormatSettings& format) {
+    if (const std::optional<double> hour = question.AskHour()) window.SetEditText(edit, FloatToStr(*hour, format));
 }
 
-void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values) {
+}  // namespace
+
+void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
+                  const FormatSettings& format) {
+    if (DeclinesMidnight(window, dialogs, EditId::Edit6, "Trinkbeginn 00.00 Uhr ?", values.BeginnStd))
+        AskForHour(window, startHour, EditId::Edit6, format);
+}
+
+void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
+                const FormatSettings& format) {
     if (DeclinesMidnight(window, dialogs, EditId::Edit8, "Trinkende 00.00 Uhr ?", values.EndeStd))
-        hourDialogs.ShowForm3();
+        AskForHour(window, endHour, EditId::Edit8, format);
 }
 
 void CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {

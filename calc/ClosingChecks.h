@@ -1,7 +1,8 @@
 #pragma once
 
 #include "calc/CalcValues.h"
-#include "calc/HourDialogs.h"
+#include "calc/HourQuestion.h"
+#include "platform/FormatSettings.h"
 #include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
 
@@ -9,10 +10,12 @@ namespace pegelwart {
 
 // An empty start or end hour field brings the question whether drinking began
 // or ended at midnight. Ja sets the hour to 0 and keeps the results; Nein
-// discards them and opens the hour dialog, whose hour counts from the next
-// click on.
-void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values);
-void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourDialogs& hourDialogs, CalcValues& values);
+// discards them and asks for the hour; an accepted hour goes into Edit6 or
+// Edit8 by FloatToStr ("7,5", "8" for 08) and counts from the next click on.
+void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
+                  const FormatSettings& format);
+void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
+                const FormatSettings& format);
 
 // Start and end both at 00:00 means no time was given: the results are
 // discarded with the "Zeitraum" message.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/CalcMessages.h"
+#include "platform/FloatChecks.h"
 
 namespace pegelwart {
 
@@ -24,7 +25,9 @@ constexpr std::array<double, 5> kMagenFaktoren{0.5, 1.0, 1.25, 1.5, 2.0};
 }  // namespace
 
 void ComputeTrinkdauer(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
-    const double minutes = values.EndeMin - values.BeginnMin;
+    // Pasted minutes such as 1e308 and -1e308 are each finite, their
+    // difference is not; the click ends here rather than computing with it.
+    const double minutes = CheckedResult(values.EndeMin - values.BeginnMin);
     values.MinutenAnteil = minutes >= 0 ? MinutesToHours(minutes) : MinutesToHours(minutes + 60);
 
     if (values.BeginnMin > values.EndeMin && values.EndeStd != values.BeginnStd)

@@ -1,5 +1,8 @@
 #include "calc/InputChecks.h"
 
+#include <string>
+
+#include "calc/HourRule.h"
 #include "calc/ResultReset.h"
 #include "platform/FloatChecks.h"
 #include "platform/NumberText.h"
@@ -8,31 +11,35 @@ namespace pegelwart {
 
 namespace {
 
-struct FieldRange {
+// A field the checks may reject: its message box and the field it empties.
+struct CheckedField {
     EditId edit;
-    double low;
-    double high;
-    const char* message;
+    std::string message;
     const char* caption;
 };
 
-constexpr const char* kHourMessage =
-    "Bitte geben Sie einen Wert zwischen 0 und 24 ein. Uhrzeit wird temporär auf 00.00 Uhr gesetzt.";
+const std::string kHourMessage = std::string(kHourRangeMessage) + " Uhrzeit wird temporär auf 00.00 Uhr gesetzt.";
 constexpr const char* kMinuteMessage = "Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
 
+bool InRange(double value, double low, double high) { return !(value < low || value > high); }
+
 // Returns whether the value was rejected.
-bool RejectOutOfRange(MainWindowAccess& window, UserDialogs& dialogs, const FieldRange& range,
-                      double value) {
-    if (!(value < range.low || value > range.high)) return false;
-    dialogs.MessageBox(range.message, range.caption);
-    window.SetEditText(range.edit, "");
+bool Reject(MainWindowAccess& window, UserDialogs& dialogs, const CheckedField& field, bool accepted) {
+    if (accepted) return false;
+    dialogs.MessageBox(field.message, field.caption);
+    window.SetEditText(field.edit, "");
     ResetResults(window);
     return true;
 }
 
-void RejectHourOutOfRange(MainWindowAccess& window, UserDialogs& dialogs, EditId edit,
-                          const char* caption, double& hour) {
-    if (RejectOutOfRange(window, dialogs, {edit, 0, 24, kHourMessage, caption}, hour)) hour = 0;
+void RejectNoClockHour(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption,
+                       double& hour) {
+    if (Reject(window, dialogs, {edit, kHourMessage, caption}, IsClockHour(hour))) hour = 0;
+}
+
+void RejectNoMinute(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption,
+                    double minute) {
+    Reject(window, dialogs, {edit, kMinuteMessage, caption}, InRange(minute, 0, 60));
 }
 
 }  // namespace
@@ -50,24 +57,19 @@ void ReadInputs(const MainWindowAccess& window, CalcValues& values) {
 }
 
 void CheckClockTimes(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
-    RejectHourOutOfRange(window, dialogs, EditId::Edit6, "Trinkanfang", values.BeginnStd);
-    RejectHourOutOfRange(window, dialogs, EditId::Edit8, "Trinkende", values.EndeStd);
-    RejectOutOfRange(window, dialogs, {EditId::Edit9, 0, 60, kMinuteMessage, "Trinkende Minuten"},
-                     values.EndeMin);
-    RejectOutOfRange(window, dialogs, {EditId::Edit7, 0, 60, kMinuteMessage, "Trinkbeginn Minuten"},
-                     values.BeginnMin);
+    RejectNoClockHour(window, dialogs, EditId::Edit6, "Trinkanfang", values.BeginnStd);
+    RejectNoClockHour(window, dialogs, EditId::Edit8, "Trinkende", values.EndeStd);
+    RejectNoMinute(window, dialogs, EditId::Edit9, "Trinkende Minuten", values.EndeMin);
+    RejectNoMinute(window, dialogs, EditId::Edit7, "Trinkbeginn Minuten", values.BeginnMin);
 }
 
 void CheckBodyValues(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
-    RejectOutOfRange(window, dialogs,
-                     {EditId::Edit2, 100, 220, "Bitte geben Sie einen Wert zwischen 100 und 220 ein.", "Groesse"},
-                     values.Groesse);
-    RejectOutOfRange(window, dialogs,
-                     {EditId::Edit3, 30, 200, "Bitte geben Sie einen Wert zwischen 30 und 200 ein.", "Gewicht"},
-                     values.Gewicht);
-    RejectOutOfRange(window, dialogs,
-                     {EditId::Edit5, 14, 100, "Bitte geben Sie einen Wert zwischen 14 und 100 ein.", "Alter"},
-                     values.Alter);
+    Reject(window, dialogs, {EditId::Edit2, "Bitte geben Sie einen Wert zwischen 100 und 220 ein.", "Groesse"},
+           InRange(values.Groesse, 100, 220));
+    Reject(window, dialogs, {EditId::Edit3, "Bitte geben Sie einen Wert zwischen 30 und 200 ein.", "Gewicht"},
+           InRange(values.Gewicht, 30, 200));
+    Reject(window, dialogs, {EditId::Edit5, "Bitte geben Sie einen Wert zwischen 14 und 100 ein.", "Alter"},
+           InRange(values.Alter, 14, 100));
 }
 
 void CheckDrinksList(MainWindowAccess& window, UserDialogs& dialogs) {

@@ -5,14 +5,33 @@
 
 namespace pegelwart {
 
-// The controls of the main window that the commands read and write, by name.
+// The controls of the main window that the commands read and write, by the
+// names the window gives them:
+//   Edit2, Edit3, Edit5   height in cm, weight in kg, age in years
+//   Edit6, Edit7          drinking-start hour and minute
+//   Edit8, Edit9          drinking-end hour and minute
+//   Edit11, Edit12, Edit13  per mille, its minimum and its maximum
+//   Edit1                 fit-to-drive hour; Label18 is its "Uhr". The
+//                         calculation first shows the total grams there.
+//   Edit16                hour the alcohol is eliminated; Label23 is its "Uhr"
+//   RadioButton5, RadioButton6  method pair: Watson, Widmark
+//   RadioButton3, RadioButton4  sex pair: männlich, weiblich
+//   ComboBox1, ComboBox2  drink and amount catalogue choices
+//   ComboBox3             stomach content, five fixed items
+//   ListBox1              the consumed drinks, one line each
 enum class EditId { Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit16 };
 enum class RadioId { RadioButton3, RadioButton4, RadioButton5, RadioButton6 };
 enum class ComboId { ComboBox1, ComboBox2, ComboBox3 };
 enum class LabelId { Label18, Label23 };
 
-// How the command logic reaches the main window. The real window implements
-// it; tests fake it in memory.
+// How the command logic reaches the main window. The real window (TForm1,
+// ui/Form1a) implements it; tests use FakeMainWindow, and one table of steps
+// (tests/support/WindowContract.h) holds both to the same behaviour.
+//
+// The path of a click: a slot of the window (TForm1::Button2Click) hands the
+// command to RunCommand (platform/RunCommand.h), which runs the command of the
+// core (calc/Berechnen.h) and shows an error that escapes it; the command
+// reads and writes the controls only through this interface.
 class MainWindowAccess {
 public:
     virtual ~MainWindowAccess() = default;

@@ -5,13 +5,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
-build_pegelwart
+build_pegelwart -DPEGELWART_WERROR=OFF
 
 work="$PEGELWART_BUILD/work"
-mkdir -p "$work"
-cp "$PEGELWART_ROOT/data/getraenke.txt" "$PEGELWART_ROOT/data/menge.txt" "$work/"
-: > "$work/getrunken.txt"
-: > "$work/mengegesamt.txt"
+prepare_work_folder_in "$work"
 cd "$work"
 
 program="$PEGELWART_BUILD/app/pegelwart"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, then configures and builds Pegelwart
-# into build/. Sourced by run.sh and test.sh.
+# Installs what is missing on Debian 12, configures and builds Pegelwart into
+# build/, and prepares working folders. Sourced by run.sh, test.sh and the
+# end-to-end tests (tests/e2e/e2e-lib.sh).
 set -euo pipefail
 
 PEGELWART_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,6 +29,20 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Makes DIR a working folder as the program expects it at start: the two
+# catalogues from DATA (default: the shipped ones in data/) and two empty
+# scratch files.
+prepare_work_folder_in() {
+  local dir=$1 data=${2:-$PEGELWART_ROOT/data}
+  mkdir -p "$dir"
+  cp "$data/getraenke.txt" "$data/menge.txt" "$dir/"
+  : > "$dir/getrunken.txt"
+  : > "$dir/mengegesamt.txt"
+}
+
+# Options such as -DPEGELWART_WERROR=ON/OFF are passed on to cmake; the
+# callers pass theirs every time, so that none lingers in the cache for the
+# other script.
 build_pegelwart() {
   cmake -S "$PEGELWART_ROOT" -B "$PEGELWART_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$PEGELWART_BUILD" -j "$(nproc)"

@@ -4,6 +4,7 @@
 
 #include "platform/gui/ClassicDialogStyle.h"
 #include "platform/gui/GermanQtTexts.h"
+#include "platform/MakerInfo.h"
 
 // Outside the namespace, as the resource's initialiser is; without this call
 // the linker drops the pictures of the static library.
@@ -15,6 +16,10 @@ QFont ClassicFont(int points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"), points);
     font.setBold(bold);
     return font;
+}
+
+QString ApplicationTitle() {
+    return QString::fromUtf8(kMakerDomain) + u' ' + QString::fromUtf8(kProductName);
 }
 
 void PrepareApplication(QApplication& application) {

@@ -8,7 +8,7 @@
 #include "app/FormCreate.h"
 #include "calc/Berechnen.h"
 #include "drinks/ConsumedDrinks.h"
-#include "platform/gui/RunCommand.h"
+#include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
@@ -19,32 +19,22 @@
 namespace pegelwart {
 
 TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-               TRegExtension& RegExtension1, QWidget* parent)
+               TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
+               QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       format_(format),
       drinks_(drinks),
       values_(values),
-      RegExtension1(RegExtension1) {
+      RegExtension1(registration),
+      startHour_(startHour),
+      endHour_(endHour),
+      aboutBox_(aboutBox) {
     CreateLayout();
     MakeDigitsOnly();
     ConnectHandlers();
     qApp->installEventFilter(new MenuShortcutFilter(this));
     FormCreate();
-}
-
-void TForm1::SetDialogs(QDialog* form2, QDialog* form3, QDialog* form4) {
-    form2_ = form2;
-    form3_ = form3;
-    form4_ = form4;
-}
-
-void TForm1::ShowForm2() {
-    if (form2_) form2_->exec();
-}
-
-void TForm1::ShowForm3() {
-    if (form3_) form3_->exec();
 }
 
 // Typing admits digits only; pasted and program-written text stays as it is.
@@ -77,7 +67,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    RunCommand(dialogs_, [this] { pegelwart::Button2Click(*this, dialogs_, *this, drinks_, values_, format_); });
+    RunCommand(dialogs_, [this] {
+        pegelwart::Button2Click(*this, dialogs_, startHour_, endHour_, drinks_, values_, format_);
+    });
 }
 
 void TForm1::Button3Click() {
@@ -104,9 +96,7 @@ void TForm1::Hintergrund1Click() {
 }
 
 void TForm1::berPegelwart1Click() {
-    RunCommand(dialogs_, [this] {
-        if (form4_) form4_->exec();
-    });
+    RunCommand(dialogs_, [this] { aboutBox_.exec(); });
 }
 
 void TForm1::Image1Click() {

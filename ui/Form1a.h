@@ -3,7 +3,7 @@
 #include <QMainWindow>
 
 #include "calc/CalcValues.h"
-#include "calc/HourDialogs.h"
+#include "calc/HourQuestion.h"
 #include "drinks/DrinkLists.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/FormatSettings.h"
@@ -31,19 +31,19 @@ class PairRadioButton;
 // The main window: every input and result of a calculation is one of its
 // controls, and its buttons and menu run the commands. Places are pixels in
 // the 505 x 481 client area below the menu bar; nothing is laid out, so the
-// controls stay put when the window is resized. The module lists and values
-// it hands to the commands are created before it and outlive it.
-class TForm1 : public QMainWindow, public MainWindowAccess, public HourDialogs {
+// controls stay put when the window is resized, and the window can be made
+// smaller than its design size. Everything it hands to the commands, the
+// module lists and values and the other windows included, is created before
+// it and outlives it.
+class TForm1 : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 public:
-    // Builds the window, makes the input fields digits-only and runs FormCreate.
+    // Builds the window, makes the input fields digits-only and runs
+    // FormCreate. `startHour` and `endHour` are Form2 and Form3, `aboutBox`
+    // is Form4.
     TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-           TRegExtension& RegExtension1, QWidget* parent = nullptr);
-
-    // The hour dialogs and the About box, created after the main window.
-    void SetDialogs(QDialog* form2, QDialog* form3, QDialog* form4);
-    void ShowForm2() override;
-    void ShowForm3() override;
+           TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
+           QWidget* parent = nullptr);
 
     std::string EditText(EditId edit) const override;
     void SetEditText(EditId edit, const std::string& text) override;
@@ -185,9 +185,9 @@ private:
     DrinkLists& drinks_;
     CalcValues& values_;
     TRegExtension& RegExtension1;
-    QDialog* form2_ = nullptr;
-    QDialog* form3_ = nullptr;
-    QDialog* form4_ = nullptr;
+    HourQuestion& startHour_;
+    HourQuestion& endHour_;
+    QDialog& aboutBox_;
 };
 
 }  // namespace pegelwart

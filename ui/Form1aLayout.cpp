@@ -91,6 +91,15 @@ QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry, QFra
     return bevel;
 }
 
+// The client area starts at its design size but sets no minimum, so the
+// window can be made smaller as well as larger; its controls, placed without
+// a layout, keep their places either way.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return kClientSize; }
+};
+
 QWidget* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
     return Placed(new QWidget(parent), name, geometry);
 }
@@ -126,9 +135,8 @@ void TForm1::CreateLayout() {
     setWindowIcon(icon);
     setFont(ClassicFont(8));
 
-    auto* client = new QWidget(this);
+    auto* client = new ClientArea(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setMinimumSize(kClientSize);
     client->resize(kClientSize);
     setCentralWidget(client);
 
@@ -277,9 +285,10 @@ void TForm1::SetTabOrder() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-// The size must be final before centring, else the default 640 x 480 is centred.
+// The size must be final before centring, else the default 640 x 480 is
+// centred. adjustSize() would cap it at two thirds of a small screen.
 void TForm1::CenterOnScreen() {
-    adjustSize();
+    resize(sizeHint());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 

@@ -3,20 +3,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/NumberText.h"
-#include "platform/gui/RunCommand.h"
+#include "calc/HourRule.h"
+#include "platform/RunCommand.h"
 
 namespace pegelwart {
 
-HourDialog::HourDialog(const HourDialogLayout& layout, MainWindowAccess& form1, UserDialogs& dialogs,
-                       const FormatSettings& format, QWidget* parent)
+HourDialog::HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, const FormatSettings& format,
+                       QWidget* parent)
     : FixedDialog(QString::fromUtf8(layout.title), layout.clientSize, parent),
       Label1(AddLabel("Label1", QString::fromUtf8(layout.label1Text), layout.label1Place)),
       Edit1(new QLineEdit(this)),
       Label2(AddLabel("Label2", QStringLiteral("Uhr"), layout.label2Place)),
       Button1(AddButton("Button1", QStringLiteral("OK"), layout.button1Geometry)),
       layout_(layout),
-      form1_(form1),
       dialogs_(dialogs),
       format_(format) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -33,14 +32,20 @@ HourDialog::HourDialog(const HourDialogLayout& layout, MainWindowAccess& form1, 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(dialogs_, [this] { Button1Click(); }); });
 }
 
+std::optional<double> HourDialog::AskHour() {
+    accepted_.reset();
+    exec();
+    return accepted_;
+}
+
 void HourDialog::Button1Click() {
-    const double hour = StrToFloat(Edit1->text().toStdString(), format_);
-    if (hour > 24 || hour < 0) {
+    const std::optional<double> hour = AcceptedHour(Edit1->text().toStdString(), format_);
+    if (!hour) {
         Edit1->clear();
-        dialogs_.MessageBox("Bitte geben Sie einen Wert zwischen 0 und 24 ein.", layout_.rangeMessageTitle);
+        dialogs_.MessageBox(kHourRangeMessage, layout_.rangeMessageTitle);
         return;
     }
-    form1_.SetEditText(layout_.target, FloatToStr(hour, format_));
+    accepted_ = hour;
     close();
 }
 

@@ -3,9 +3,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
+#include "calc/HourQuestion.h"
 #include "platform/FormatSettings.h"
-#include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
 #include "ui/FixedDialog.h"
 
@@ -27,20 +28,23 @@ struct HourDialogLayout {
     QPoint label2Place;
     QRect button1Geometry;
     FirstInTabOrder firstInTabOrder;
-    EditId target;  // the hour field of the main window that OK writes
     const char* rangeMessageTitle;
 };
 
-// Asks for a clock hour from 0 to 24 and writes it into a field of the main
-// window. Shown modally with exec(); the same object serves every opening and
-// keeps what Edit1 held.
-class HourDialog : public FixedDialog {
+// Asks for a clock hour from 0 to 24. Shown modally by AskHour; the same
+// object serves every opening and keeps what Edit1 held. The calculation,
+// not the dialog, writes the hour into the main window.
+class HourDialog : public FixedDialog, public HourQuestion {
     Q_OBJECT
 public:
-    HourDialog(const HourDialogLayout& layout, MainWindowAccess& form1, UserDialogs& dialogs,
-               const FormatSettings& format, QWidget* parent);
+    HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, const FormatSettings& format,
+               QWidget* parent);
 
-    // Throws PlatformError when Edit1 holds no number.
+    std::optional<double> AskHour() override;
+
+    // OK: an hour closes the dialog; a number outside 0..24 empties Edit1
+    // and shows the range message. Throws PlatformError when Edit1 holds no
+    // number.
     void Button1Click();
 
     QLabel* Label1;
@@ -50,9 +54,9 @@ public:
 
 private:
     const HourDialogLayout layout_;
-    MainWindowAccess& form1_;
     UserDialogs& dialogs_;
     const FormatSettings& format_;
+    std::optional<double> accepted_;
 };
 
 }  // namespace pegelwart

@@ -13,14 +13,13 @@ constexpr HourDialogLayout kLayout{
     .label2Place = {176, 11},
     .button1Geometry = {216, 8, 57, 21},
     .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Edit1,
-    .target = EditId::Edit6,
     .rangeMessageTitle = "Trinkbeginn",
 };
 
 }  // namespace
 
-TForm2::TForm2(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
-    : HourDialog(kLayout, form1, dialogs, format, parent) {
+TForm2::TForm2(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
+    : HourDialog(kLayout, dialogs, format, parent) {
     setObjectName(QStringLiteral("Form2"));
 }
 

@@ -4,11 +4,11 @@
 
 namespace pegelwart {
 
-// Form2: asks for the hour at which drinking began and writes it into Edit6 of the main window.
+// Form2: asks for the hour at which drinking began (Edit6 of the main window).
 class TForm2 : public HourDialog {
     Q_OBJECT
 public:
-    TForm2(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent);
+    TForm2(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent = nullptr);
 };
 
 }  // namespace pegelwart

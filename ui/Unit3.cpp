@@ -13,14 +13,13 @@ constexpr HourDialogLayout kLayout{
     .label2Place = {168, 11},
     .button1Geometry = {200, 8, 65, 21},
     .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Button1,
-    .target = EditId::Edit8,
     .rangeMessageTitle = "Trinkende",
 };
 
 }  // namespace
 
-TForm3::TForm3(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
-    : HourDialog(kLayout, form1, dialogs, format, parent) {
+TForm3::TForm3(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
+    : HourDialog(kLayout, dialogs, format, parent) {
     setObjectName(QStringLiteral("Form3"));
 }
 

@@ -4,11 +4,11 @@
 
 namespace pegelwart {
 
-// Form3: asks for the hour at which drinking ended and writes it into Edit8 of the main window.
+// Form3: asks for the hour at which drinking ended (Edit8 of the main window).
 class TForm3 : public HourDialog {
     Q_OBJECT
 public:
-    TForm3(MainWindowAccess& form1, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent);
+    TForm3(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent = nullptr);
 };
 
 }  // namespace pegelwart

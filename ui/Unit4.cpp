@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "platform/gui/RunCommand.h"
+#include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ClickableImage.h"
 #include "platform/MakerInfo.h"

@@ -15,7 +15,7 @@ class ClickableImage;
 class TForm4 : public FixedDialog {
     Q_OBJECT
 public:
-    TForm4(UserDialogs& dialogs, QWidget* parent);
+    TForm4(UserDialogs& dialogs, QWidget* parent = nullptr);
 
     void Image1Click();
     void Button1Click();

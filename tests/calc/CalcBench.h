@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeHourDialogs.h"
+#include "FakeHourQuestion.h"
 #include "FakeMainWindow.h"
 #include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
@@ -49,12 +49,11 @@ struct CalcBench {
     TempWorkDir dir;
     FakeMainWindow window;
     FakeUserDialogs dialogs;
-    FakeHourDialogs hourDialogs{window, dialogs.events};
+    FakeHourQuestion startHour{"Form2", dialogs.events};
+    FakeHourQuestion endHour{"Form3", dialogs.events};
     DrinkLists drinks;
     CalcValues values;
     FormatSettings format;
-
-    CalcBench() { window.SetComboItemIndex(ComboId::ComboBox3, 0); }
 
     void Enter(const FieldTexts& texts) {
         window.SetEditText(EditId::Edit2, texts.groesse);
@@ -81,7 +80,7 @@ struct CalcBench {
         for (const std::string& line : grams) window.listBox.push_back("Bier - " + line + " g");
     }
 
-    void Click() { Button2Click(window, dialogs, hourDialogs, drinks, values, format); }
+    void Click() { Button2Click(window, dialogs, startHour, endHour, drinks, values, format); }
 
     // Edit11, Edit12, Edit13, Edit16 and Edit1: per mille, minimum, maximum,
     // elimination hour and fit-to-drive hour.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalcBench.h"
@@ -16,10 +17,20 @@ using test::CalcBench;
 using test::FieldTexts;
 using test::PlatformErrorMessage;
 using Events = std::vector<std::string>;
-using Texts = std::vector<std::string>;
+
+const std::string kMinuteEnd = "message Trinkende Minuten: Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
+const std::string kMinuteStart = "message Trinkbeginn Minuten: Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
+
+FieldTexts Minutes(std::string beginnMin, std::string endeMin) {
+    FieldTexts fields;
+    fields.beginnMin = std::move(beginnMin);
+    fields.endeMin = std::move(endeMin);
+    return fields;
+}
 
 // The command ends at the failing step: nothing after it runs, and the result
-// fields keep what the earlier steps wrote.
+// fields are reset with their labels, so that no result of an earlier click
+// stands beside the error.
 TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
     struct Row {
         const char* name;
@@ -27,23 +38,21 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
         std::function<void(CalcBench&)> arrange;
         std::string error;
         Events events;
-        Texts results;  // Edit11, Edit12, Edit13, Edit16, Edit1
     };
-    const Texts untouched{"alt", "alt", "alt", "alt", "alt"};
     const Row rows[] = {
         {"scratchFileMissing", ',', [](CalcBench& bench) { bench.window.listBox = {"Bier - 0,5 l"}; },
-         "Datei getrunken.txt kann nicht geöffnet werden", {}, untouched},
+         "Datei getrunken.txt kann nicht geöffnet werden", {}},
         {"scratchFileIsAFolder", ',',
          [](CalcBench& bench) {
              bench.Drink({"80"});
              std::filesystem::remove(kGetrunkenFile);
              std::filesystem::create_directory(kGetrunkenFile);
          },
-         "Datei getrunken.txt kann nicht geöffnet werden", {}, untouched},
+         "Datei getrunken.txt kann nicht geöffnet werden", {}},
         {"lineNotANumber", ',', [](CalcBench& bench) { bench.Drink({"13,2", "viel"}); },
-         "'viel' ist kein gültiger Gleitkommawert", {}, untouched},
+         "'viel' ist kein gültiger Gleitkommawert", {}},
         {"lineWithOtherSeparator", '.', [](CalcBench& bench) { bench.Drink({"13,2"}); },
-         "'13,2' ist kein gültiger Gleitkommawert", {}, untouched},
+         "'13,2' ist kein gültiger Gleitkommawert", {}},
         {"watsonBodyWaterExactlyZero", ',',
          [](CalcBench& bench) {
              // 0.1069 × 19.616463985032741 rounds to exactly 2.097.
@@ -56,8 +65,32 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
          },
          "Gleitkommadivision durch Null",
          {"message Groesse: Bitte geben Sie einen Wert zwischen 100 und 220 ein.",
-          "message Gewicht: Bitte geben Sie einen Wert zwischen 30 und 200 ein."},
-         {"0", "0", "0", "0", "80"}},
+          "message Gewicht: Bitte geben Sie einen Wert zwischen 30 und 200 ein."}},
+        // A pasted minute that reads as infinity fails while the fields are read.
+        {"infiniteMinute", ',',
+         [](CalcBench& bench) {
+             bench.Enter(Minutes("0", "1e999"));
+             bench.Drink({"80"});
+         },
+         "Gleitkommaüberlauf", {}},
+        // Each minute is finite, their difference is not: the drinking
+        // duration fails, after the two minute messages, whether a method
+        // would run or not; the weight check that follows it never comes.
+        {"minuteDifferenceOverflowsWithMethod", ',',
+         [](CalcBench& bench) {
+             FieldTexts fields = Minutes("-1e308", "1e308");
+             fields.gewicht = "";
+             bench.Enter(fields);
+             bench.Drink({"80"});
+         },
+         "Gleitkommaüberlauf", {kMinuteEnd, kMinuteStart}},
+        {"minuteDifferenceOverflowsWithoutMethod", ',',
+         [](CalcBench& bench) {
+             bench.Enter(Minutes("1e308", "-1e308"));
+             bench.Drink({"80"});
+             bench.window.SetRadioChecked(RadioId::RadioButton5, false);
+         },
+         "Gleitkommaüberlauf", {kMinuteEnd, kMinuteStart}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -71,10 +104,30 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
 
         EXPECT_EQ(PlatformErrorMessage([&] { bench.Click(); }), row.error);
 
-        EXPECT_EQ(bench.Results(), row.results);
+        EXPECT_EQ(bench.Results(), test::kAllResultsZero);
+        EXPECT_EQ(bench.Labels(), std::pair(false, false));
         EXPECT_EQ(bench.values.PromilleWatson, 5);
         EXPECT_EQ(bench.dialogs.events, row.events);
     }
+}
+
+// A new weight with an unreadable minute: the results of the valid click
+// before must not stand as if they belonged to the new weight.
+TEST(CalcErrors, ResultsOfTheLastClickDoNotOutliveAFailingClick) {
+    CalcBench bench;
+    bench.Enter({});
+    bench.Drink({"80"});
+    bench.Click();
+    ASSERT_EQ(bench.window.EditText(EditId::Edit11), "0,871763872702432");
+    ASSERT_EQ(bench.Labels(), std::pair(true, true));
+
+    bench.window.SetEditText(EditId::Edit3, "60");
+    bench.window.SetEditText(EditId::Edit7, "1e309");
+    EXPECT_EQ(PlatformErrorMessage([&] { bench.Click(); }), "Gleitkommaüberlauf");
+
+    EXPECT_EQ(bench.Results(), test::kAllResultsZero);
+    EXPECT_EQ(bench.Labels(), std::pair(false, false));
+    EXPECT_TRUE(bench.dialogs.events.empty());
 }
 
 TEST(CalcErrors, BodyWaterZeroFromTheFieldsIsExactlyZero) {

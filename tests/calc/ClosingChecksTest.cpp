@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,8 @@ TEST(HourPrompts, HourFromDialogCountsFromTheNextClick) {
     CalcBench bench;
     bench.Enter(Times("", "0", "", "0"));
     bench.Drink({"80"});
-    bench.hourDialogs.form2Hour = "20";
-    bench.hourDialogs.form3Hour = "23";
+    bench.startHour.hour = 20;
+    bench.endHour.hour = 23;
 
     bench.Click();
 
@@ -87,6 +88,38 @@ TEST(HourPrompts, HourFromDialogCountsFromTheNextClick) {
     EXPECT_TRUE(bench.dialogs.events.empty());
     EXPECT_EQ(bench.values.Trinkdauer, 3);
     EXPECT_EQ(bench.window.EditText(EditId::Edit11), "0,871763872702432");
+}
+
+// The hour field gets the dialog's hour as FloatToStr writes it under the
+// user's separator; a dialog closed without OK leaves the field empty.
+TEST(HourPrompts, AcceptedHourIsWrittenAsNumberText) {
+    struct Row {
+        const char* name;
+        char separator;
+        std::optional<double> hour;
+        std::string written;
+    };
+    const Row rows[] = {
+        {"halfHourUnderComma", ',', 7.5, "7,5"},
+        {"halfHourUnderPoint", '.', 7.5, "7.5"},
+        {"wholeHour", ',', 8, "8"},
+        {"lastHour", ',', 24, "24"},
+        {"closedWithoutOk", ',', std::nullopt, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalcBench bench;
+        bench.format.DecimalSeparator = row.separator;
+        bench.Enter(Times("", "0", "", "0"));
+        bench.Drink({"80"});
+        bench.startHour.hour = row.hour;
+        bench.endHour.hour = row.hour;
+
+        bench.Click();
+
+        EXPECT_EQ((Texts{bench.window.EditText(EditId::Edit6), bench.window.EditText(EditId::Edit8)}),
+                  (Texts{row.written, row.written}));
+    }
 }
 
 TEST(MaximumGuard, StoredPerMilleOfEitherMethodAtThree) {

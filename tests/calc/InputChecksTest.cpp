@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "CalcBench.h"
-#include "PlatformErrorMessage.h"
 
 namespace pegelwart {
 namespace {
@@ -192,16 +191,6 @@ TEST(InputChecks, FailedClockAndBodyChecksKeepTheLabels) {
     EXPECT_EQ(bench.dialogs.events.front(), "message Trinkanfang" + kHourText);
     EXPECT_EQ(bench.Results(), kAllResultsZero);
     EXPECT_EQ(bench.Labels(), std::pair(true, true));
-}
-
-TEST(InputChecks, InfiniteFieldValueIsAnOverflowError) {
-    CalcBench bench;
-    FieldTexts fields;
-    fields.endeMin = "1e999";
-    bench.Enter(fields);
-    bench.Drink({"80"});
-    EXPECT_EQ(test::PlatformErrorMessage([&] { bench.Click(); }), "Gleitkommaüberlauf");
-    EXPECT_TRUE(bench.dialogs.events.empty());
 }
 
 }  // namespace

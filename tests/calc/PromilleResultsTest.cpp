@@ -77,8 +77,9 @@ TEST_P(PromilleResults, ShowsFullTextsAndStoresPerMilleOfItsMethod) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calc, PromilleResults, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(',', '.')),
-    [](const ::testing::TestParamInfo<PromilleResults::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == ',' ? "_Comma" : "_Point");
+    // The macro's own parameter is named "info".
+    [](const ::testing::TestParamInfo<PromilleResults::ParamType>& test) {
+        return std::string(std::get<0>(test.param).name) + (std::get<1>(test.param) == ',' ? "_Comma" : "_Point");
     });
 
 TEST(PromilleFormulas, WatsonBodyWaterOfTheExamples) {

@@ -5,6 +5,8 @@
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash SCRIPT PROGRAM DATA_DIR
 # (without -noreset a program started twice in a row may fail to connect).
 set -euo pipefail
+# shellcheck source=../../scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 
 PROGRAM=$(realpath "${1:?path of the program}")
 DATA_DIR=$(realpath "${2:?folder of the shipped catalogue files}")
@@ -42,12 +44,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The working folder as the program expects it: both catalogues and two empty
-# scratch files.
+# $WORK as the program expects its working folder: both catalogues and two
+# empty scratch files.
 prepare_work_folder() {
-  cp "$DATA_DIR/getraenke.txt" "$DATA_DIR/menge.txt" "$WORK/"
-  : > "$WORK/getrunken.txt"
-  : > "$WORK/mengegesamt.txt"
+  prepare_work_folder_in "$WORK" "$DATA_DIR"
 }
 
 # Starts the program in $WORK with the locale given (default German). Only

@@ -8,8 +8,10 @@
 
 namespace pegelwart::test {
 
-// The main window in memory, in its state before FormCreate: Watson and
-// männlich checked, empty fields, empty boxes, both "Uhr" labels visible.
+// The main window in memory, as the real one stands when it is built and
+// FormCreate has not yet filled it: Watson and männlich checked, empty
+// fields, empty catalogue boxes, ComboBox3 showing its item 0 "leerer Magen",
+// both "Uhr" labels visible. WindowContract.h holds it to the real window.
 class FakeMainWindow : public MainWindowAccess {
 public:
     struct Combo {
@@ -28,7 +30,8 @@ public:
                                     {ComboId::ComboBox3,
                                      {{"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit",
                                        "normale Mahlzeit", "grosse Mahlzeit"},
-                                      ""}}};
+                                      "leerer Magen",
+                                      0}}};
     std::vector<std::string> listBox;
     int listBoxSelected = -1;
     int listBoxRepaints = 0;

@@ -3,18 +3,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "DialogDriver.h"
-#include "tests/support/FakeMainWindow.h"
 #include "tests/support/FakeUserDialogs.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-using pegelwart::EditId;
 using pegelwart::FormatSettings;
 using pegelwart::HourDialog;
 using pegelwart::test::ExecWith;
-using pegelwart::test::FakeMainWindow;
+using pegelwart::test::Opening;
+using pegelwart::test::OpenWith;
 using pegelwart::test::FakeUserDialogs;
 
 namespace {
@@ -26,26 +26,22 @@ const char* const kRangeMessage = "Bitte geben Sie einen Wert zwischen 0 und 24 
 class HourDialogsTest : public QObject {
     Q_OBJECT
 
-    FakeMainWindow form1;
     FakeUserDialogs dialogs;
     FormatSettings format;
 
     // "Form2" or "Form3", freshly made for each test with empty fakes.
     std::unique_ptr<HourDialog> Make(const QString& form) {
-        if (form == "Form2") return std::make_unique<pegelwart::TForm2>(form1, dialogs, format, nullptr);
-        return std::make_unique<pegelwart::TForm3>(form1, dialogs, format, nullptr);
+        if (form == "Form2") return std::make_unique<pegelwart::TForm2>(dialogs, format);
+        return std::make_unique<pegelwart::TForm3>(dialogs, format);
     }
-    // The fields written into the main window, as "Edit6=7,5".
-    QStringList Written() const {
-        QStringList written;
-        for (const auto& [edit, text] : form1.edits)
-            written << QString(edit == EditId::Edit6 ? "Edit6" : edit == EditId::Edit8 ? "Edit8" : "another field") +
-                           "=" + QString::fromStdString(text);
-        return written;
-    }
-    static QStringList Expected(const QString& form, const QString& written) {
-        if (written.isEmpty()) return {};
-        return {QString(form == "Form2" ? "Edit6" : "Edit8") + "=" + written};
+    // Opens the dialog as the calculation does; `answer` is what AskHour
+    // returned: the hour, or "none".
+    static Opening Ask(HourDialog& dialog, const std::function<void()>& action, QString& answer) {
+        return OpenWith(dialog, action, [&] {
+            const std::optional<double> hour = dialog.AskHour();
+            answer = hour ? QString::number(*hour) : QStringLiteral("none");
+            return dialog.result();
+        });
     }
     QStringList Events() const {
         QStringList events;
@@ -56,7 +52,6 @@ class HourDialogsTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        form1 = {};
         dialogs = {};
         format = {};
     }
@@ -116,37 +111,32 @@ private Q_SLOTS:
         QCOMPARE(dialog->Button1->geometry(), button1Geometry);
     }
 
+    // Which hour a number means is the core's rule (HourRule); here: what
+    // the dialog does with each kind of answer.
     void okButton_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("written");  // empty: nothing written, the dialog stays open
-        QTest::addColumn<QString>("event");    // what the user was shown, if anything
+        QTest::addColumn<QString>("answer");  // "none": the dialog stays open
+        QTest::addColumn<QString>("event");   // what the user was shown, if anything
         QTest::addColumn<QString>("edit1After");
 
         const QString range = kRangeMessage;
-        QTest::newRow("Form2 0") << "Form2" << ',' << "0" << "0" << "" << "0";
-        QTest::newRow("Form2 24") << "Form2" << ',' << "24" << "24" << "" << "24";
-        QTest::newRow("Form3 0") << "Form3" << ',' << "0" << "0" << "" << "0";
-        QTest::newRow("Form3 24") << "Form3" << ',' << "24" << "24" << "" << "24";
-        QTest::newRow("Form2 25") << "Form2" << ',' << "25" << "" << "message Trinkbeginn: " + range << "";
-        QTest::newRow("Form3 -1") << "Form3" << ',' << "-1" << "" << "message Trinkende: " + range << "";
-        QTest::newRow("Form3 24,5") << "Form3" << ',' << "24,5" << "" << "message Trinkende: " + range << "";
-        QTest::newRow("Form2 7,5 comma") << "Form2" << ',' << "7,5" << "7,5" << "" << "7,5";
+        QTest::newRow("Form2 7,5 comma") << "Form2" << ',' << "7,5" << "7.5" << "" << "7,5";
         QTest::newRow("Form3 7.5 point") << "Form3" << '.' << "7.5" << "7.5" << "" << "7.5";
-        QTest::newRow("Form2 7.5 comma") << "Form2" << ',' << "7.5" << ""
+        QTest::newRow("Form3 24") << "Form3" << ',' << "24" << "24" << "" << "24";
+        QTest::newRow("Form2 25") << "Form2" << ',' << "25" << "none" << "message Trinkbeginn: " + range << "";
+        QTest::newRow("Form3 -1") << "Form3" << ',' << "-1" << "none" << "message Trinkende: " + range << "";
+        QTest::newRow("Form2 7.5 comma") << "Form2" << ',' << "7.5" << "none"
                                          << "error: '7.5' ist kein gültiger Gleitkommawert" << "7.5";
-        QTest::newRow("Form3 2E1") << "Form3" << ',' << "2E1" << "20" << "" << "2E1";
-        QTest::newRow("Form2 empty") << "Form2" << ',' << "" << ""
+        QTest::newRow("Form3 empty") << "Form3" << ',' << "" << "none"
                                      << "error: '' ist kein gültiger Gleitkommawert" << "";
-        QTest::newRow("Form3 08") << "Form3" << ',' << "08" << "8" << "" << "08";
-        QTest::newRow("Form2 7,50 with blanks") << "Form2" << ',' << " 7,50 " << "7,5" << "" << " 7,50 ";
     }
     void okButton() {
         QFETCH(QString, form);
         QFETCH(char, separator);
         QFETCH(QString, input);
-        QFETCH(QString, written);
+        QFETCH(QString, answer);
         QFETCH(QString, event);
         QFETCH(QString, edit1After);
         format.DecimalSeparator = separator;
@@ -154,36 +144,46 @@ private Q_SLOTS:
         QString edit1AtMessage = "not shown";
         dialogs.onMessage = [&](const std::string&, const std::string&) { edit1AtMessage = dialog->Edit1->text(); };
 
-        const auto opening = ExecWith(*dialog, [&] {
+        QString answered;
+        const auto opening = Ask(*dialog, [&] {
             dialog->Edit1->setText(input);
             dialog->Button1->click();
-        });
+        }, answered);
 
         QVERIFY(opening.wasModal);
         QCOMPARE(opening.result, int(QDialog::Rejected));
-        QCOMPARE(opening.openAfter, written.isEmpty());
-        QCOMPARE(Written(), Expected(form, written));
+        QCOMPARE(opening.openAfter, answer == "none");
+        QCOMPARE(answered, answer);
         QCOMPARE(Events(), event.isEmpty() ? QStringList() : QStringList{event});
         QCOMPARE(dialog->Edit1->text(), edit1After);
         if (event.startsWith("message")) QCOMPARE(edit1AtMessage, QString());
     }
 
-    void closeBoxWritesNothing_data() {
+    // Each opening answers afresh: an hour accepted before is not the answer
+    // of an opening closed by its close box.
+    void closeBoxAnswersNothing_data() {
         QTest::addColumn<QString>("form");
         QTest::newRow("Form2") << "Form2";
         QTest::newRow("Form3") << "Form3";
     }
-    void closeBoxWritesNothing() {
+    void closeBoxAnswersNothing() {
         QFETCH(QString, form);
         auto dialog = Make(form);
+        QString first;
+        QString second;
 
-        const auto opening = ExecWith(*dialog, [&] {
+        Ask(*dialog, [&] {
             dialog->Edit1->setText("7");
+            dialog->Button1->click();
+        }, first);
+        const auto opening = Ask(*dialog, [&] {
+            dialog->Edit1->setText("8");
             dialog->close();
-        });
+        }, second);
 
+        QCOMPARE(first, QString("7"));
         QCOMPARE(opening.result, int(QDialog::Rejected));
-        QCOMPARE(Written(), QStringList());
+        QCOMPARE(second, QString("none"));
         QCOMPARE(Events(), QStringList());
     }
 
@@ -248,17 +248,18 @@ private Q_SLOTS:
         auto dialog = Make(form);
         dialog->Edit1->setText("5");
         QWidget* focused = nullptr;
+        QString answered;
 
-        const auto opening = ExecWith(*dialog, [&] {
+        const auto opening = Ask(*dialog, [&] {
             dialog->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
             focused = dialog->focusWidget();
             QTest::keyClick(focused, Qt::Key(key), modifiers);
-        });
+        }, answered);
 
         QVERIFY(opening.wasActive);
         QCOMPARE(NameOf(focused), focus);
         QCOMPARE(opening.openAfter, !presses);
-        QCOMPARE(Written(), Expected(form, presses ? "5" : ""));
+        QCOMPARE(answered, presses ? QString("5") : QString("none"));
         QCOMPARE(Events(), QStringList());
         QCOMPARE(dialog->Edit1->text(), QString("5"));
     }

@@ -5,15 +5,41 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
+#include "tests/support/WindowContract.h"
 #include "ui/ChoiceComboBox.h"
-#include "ui/PairRadioButton.h"
 
 using pegelwart::ComboId;
 using pegelwart::EditId;
 using pegelwart::LabelId;
-using pegelwart::RadioId;
 using pegelwart::TForm1;
 using pegelwart::test::MainWindowUnderTest;
+
+namespace {
+
+// The user's side of the real window, for the rows of the window contract.
+class RealWindowProbe : public pegelwart::test::WindowProbe {
+public:
+    explicit RealWindowProbe(TForm1& window) : window_(window) {}
+
+    void UserSelectsListLine(int index) override {
+        QListWidget* list = window_.ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+    }
+    void UserTypesComboText(ComboId combo, const std::string& text) override {
+        const pegelwart::ChoiceComboBox* boxes[] = {window_.ComboBox1, window_.ComboBox2, window_.ComboBox3};
+        QLineEdit* edit = boxes[int(combo)]->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+    bool LabelShown(LabelId label) const override {
+        return !(label == LabelId::Label18 ? window_.Label18 : window_.Label23)->isHidden();
+    }
+
+private:
+    TForm1& window_;
+};
+
+}  // namespace
 
 // The window as the commands see it (MainWindowAccess), on the real widgets.
 class MainWindowAccessTest : public QObject {
@@ -30,14 +56,9 @@ private Q_SLOTS:
 
     void editTextReachesItsField_data();
     void editTextReachesItsField();
-    void setRadioChecked_data();
-    void setRadioChecked();
-    void comboItemIndex_data();
-    void comboItemIndex();
-    void comboItemsReplaceWithoutSelection();
-    void listBox();
+    void keepsTheWindowContract_data();
+    void keepsTheWindowContract();
     void listBoxLinesAre16PixelsHigh();
-    void labelVisibility();
     void closeClosesTheWindow();
 };
 
@@ -63,97 +84,27 @@ void MainWindowAccessTest::editTextReachesItsField() {
     QCOMPARE(Window().EditText(EditId(edit)), std::string("7"));
 }
 
-// Checking a button unchecks its partner; unchecking leaves the partner alone.
-void MainWindowAccessTest::setRadioChecked_data() {
-    QTest::addColumn<int>("radio");
-    QTest::addColumn<bool>("checked");
-    QTest::addColumn<QList<bool>>("expected");  // RadioButton3, 4, 5, 6
-    QTest::newRow("check Widmark") << int(RadioId::RadioButton6) << true << QList<bool>{true, false, false, true};
-    QTest::newRow("check weiblich") << int(RadioId::RadioButton4) << true << QList<bool>{false, true, true, false};
-    QTest::newRow("uncheck Watson") << int(RadioId::RadioButton5) << false << QList<bool>{true, false, false, false};
-    QTest::newRow("uncheck männlich") << int(RadioId::RadioButton3) << false << QList<bool>{false, false, true, false};
-    QTest::newRow("uncheck unchecked Widmark") << int(RadioId::RadioButton6) << false
-                                               << QList<bool>{true, false, true, false};
-    QTest::newRow("check checked Watson") << int(RadioId::RadioButton5) << true
-                                          << QList<bool>{true, false, true, false};
+void MainWindowAccessTest::keepsTheWindowContract_data() {
+    QTest::addColumn<int>("row");
+    const auto& rows = pegelwart::test::WindowContract();
+    for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << int(i);
 }
 
-void MainWindowAccessTest::setRadioChecked() {
-    QFETCH(int, radio);
-    QFETCH(bool, checked);
-    QFETCH(QList<bool>, expected);
-    Window().SetRadioChecked(RadioId(radio), checked);
-    const QList<bool> states{Window().RadioButton3->isChecked(), Window().RadioButton4->isChecked(),
-                             Window().RadioButton5->isChecked(), Window().RadioButton6->isChecked()};
-    QCOMPARE(states, expected);
-    for (int id = int(RadioId::RadioButton3); id <= int(RadioId::RadioButton6); ++id)
-        QCOMPARE(Window().RadioChecked(RadioId(id)), expected.at(id));
-}
-
-void MainWindowAccessTest::comboItemIndex_data() {
-    QTest::addColumn<int>("combo");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<QString>("expectedText");
-    QTest::newRow("ComboBox3 first") << int(ComboId::ComboBox3) << 0 << 0 << "leerer Magen";
-    QTest::newRow("ComboBox3 last") << int(ComboId::ComboBox3) << 4 << 4 << "grosse Mahlzeit";
-    QTest::newRow("ComboBox3 none") << int(ComboId::ComboBox3) << -1 << -1 << "";
-    QTest::newRow("ComboBox3 past the end") << int(ComboId::ComboBox3) << 5 << -1 << "";
-    QTest::newRow("ComboBox1 second") << int(ComboId::ComboBox1) << 1 << 1 << "Wein";
-    QTest::newRow("ComboBox1 repeated text") << int(ComboId::ComboBox1) << 2 << 2 << "Bier";
-    QTest::newRow("ComboBox2 far out") << int(ComboId::ComboBox2) << 99 << -1 << "";
-}
-
-void MainWindowAccessTest::comboItemIndex() {
-    QFETCH(int, combo);
-    QFETCH(int, index);
-    QFETCH(int, expectedIndex);
-    QFETCH(QString, expectedText);
-    Window().SetComboItems(ComboId::ComboBox1, {"Bier", "Wein", "Bier"});
-    Window().SetComboItems(ComboId::ComboBox2, {"0,2 l", "0,5 l"});
-    Window().SetComboItemIndex(ComboId(combo), 1);
-    Window().SetComboItemIndex(ComboId(combo), index);
-    QCOMPARE(Window().ComboItemIndex(ComboId(combo)), expectedIndex);
-    QCOMPARE(QString::fromStdString(Window().ComboItemText(ComboId(combo))), expectedText);
-    const pegelwart::ChoiceComboBox* boxes[] = {Window().ComboBox1, Window().ComboBox2, Window().ComboBox3};
-    QCOMPARE(boxes[combo]->currentText(), expectedText);
-}
-
-void MainWindowAccessTest::comboItemsReplaceWithoutSelection() {
-    Window().SetComboItems(ComboId::ComboBox1, {"Bier / 5 %", "Wein / 10 %"});
-    QCOMPARE(Window().ComboItemIndex(ComboId::ComboBox1), -1);
-    QCOMPARE(Window().ComboBox1->currentText(), QString());
-    Window().SetComboItemIndex(ComboId::ComboBox1, 1);
-    Window().SetComboItems(ComboId::ComboBox1, {"Korn / 32 %"});
-    QCOMPARE(Window().ComboBox1->count(), 1);
-    QCOMPARE(Window().ComboItemIndex(ComboId::ComboBox1), -1);
-    Window().SetComboItems(ComboId::ComboBox1, {});
-    Window().SetComboItemIndex(ComboId::ComboBox1, 0);
-    QCOMPARE(Window().ComboItemIndex(ComboId::ComboBox1), -1);
-    QCOMPARE(Window().ComboItemText(ComboId::ComboBox1), std::string());
-}
-
-void MainWindowAccessTest::listBox() {
-    TForm1& window = Window();
-    QCOMPARE(window.ListBoxSelected(), -1);
-    for (const char* line : {"Bier / 5 % - 0,5 l", "Wein / 10 % - 0,2 l", "Korn / 32 % - 2 cl"})
-        window.ListBoxAdd(line);
-    QCOMPARE(window.ListBoxCount(), 3);
-    QCOMPARE(window.ListBoxSelected(), -1);
-    QTest::mouseClick(window.ListBox1->viewport(), Qt::LeftButton, {},
-                      window.ListBox1->visualItemRect(window.ListBox1->item(1)).center());
-    QCOMPARE(window.ListBoxSelected(), 1);
-    window.ListBoxDelete(1);
-    QCOMPARE(window.ListBoxCount(), 2);
-    QCOMPARE(window.ListBoxLine(0), std::string("Bier / 5 % - 0,5 l"));
-    QCOMPARE(window.ListBoxLine(1), std::string("Korn / 32 % - 2 cl"));
-    QCOMPARE(window.ListBoxSelected(), -1);
-    window.ListBox1->setCurrentRow(1);
-    window.ListBoxRepaint();
-    QCOMPARE(window.ListBoxSelected(), 1);
-    window.ListBoxClear();
-    QCOMPARE(window.ListBoxCount(), 0);
-    QCOMPARE(window.ListBoxSelected(), -1);
+// The same rows as FakeMainWindow passes, on a window built in an empty
+// folder: FormCreate stops at its first file and leaves the window as its
+// layout makes it.
+void MainWindowAccessTest::keepsTheWindowContract() {
+    QFETCH(int, row);
+    pegelwart::test::MainWindowWith<pegelwart::test::TempWorkDir> bare;
+    QCOMPARE(bare.dialogs.events,
+             std::vector<std::string>{"error: Datei mengegesamt.txt kann nicht geöffnet werden"});
+    RealWindowProbe probe(bare.window);
+    QStringList differences;
+    pegelwart::test::CheckContractRow(pegelwart::test::WindowContract()[std::size_t(row)], bare.window, probe,
+                                      [&](const std::string& difference) {
+                                          differences << QString::fromStdString(difference);
+                                      });
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
@@ -164,17 +115,6 @@ void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
     const QRect second = Window().ListBox1->visualItemRect(Window().ListBox1->item(1));
     QCOMPARE(first.height(), 16);
     QCOMPARE(second.top(), first.top() + 16);
-}
-
-void MainWindowAccessTest::labelVisibility() {
-    QVERIFY(pegelwart::test::ShowActive(Window()));
-    Window().SetLabelVisible(LabelId::Label23, true);
-    QVERIFY(Window().Label23->isVisible());
-    QVERIFY(!Window().Label18->isVisible());
-    Window().SetLabelVisible(LabelId::Label18, true);
-    Window().SetLabelVisible(LabelId::Label23, false);
-    QVERIFY(Window().Label18->isVisible());
-    QVERIFY(!Window().Label23->isVisible());
 }
 
 void MainWindowAccessTest::closeClosesTheWindow() {

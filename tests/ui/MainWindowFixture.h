@@ -6,6 +6,9 @@
 #include "tests/support/FakeUserDialogs.h"
 #include "tests/support/TempWorkDir.h"
 #include "ui/Form1a.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 class QWidget;
 
@@ -17,17 +20,25 @@ struct PreparedWorkFolder : TempWorkDir {
     PreparedWorkFolder();
 };
 
-// A main window of its own per test, with the dialogs recorded in memory.
-struct MainWindowUnderTest {
-    PreparedWorkFolder folder;
-    FakeUserDialogs dialogs;
+// A main window of its own per test, with the other windows it receives and
+// its dialogs recorded in memory (or, for Dialogs = a QtUserDialogs, shown).
+// The other windows come first and outlive it, as in the program.
+template <class Folder = PreparedWorkFolder, class Dialogs = FakeUserDialogs>
+struct MainWindowWith {
+    Folder folder;
+    Dialogs dialogs;
     FormatSettings format;
     DrinkLists drinks;
     CalcValues values;
     // No database tools, so no test starts processes in the background.
     TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
-    TForm1 window{dialogs, format, drinks, values, registration};
+    TForm2 form2{dialogs, format};
+    TForm3 form3{dialogs, format};
+    TForm4 form4{dialogs};
+    TForm1 window{dialogs, format, drinks, values, registration, form2, form3, form4};
 };
+
+using MainWindowUnderTest = MainWindowWith<>;
 
 // Once per test program: the pictures compiled into the ui library and Qt's
 // German texts, as the program has them.

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "DialogDriver.h"
 #include "MainWindowFixture.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
@@ -361,6 +362,9 @@ void MainWindowInputTest::enterPressesOnlyAFocusedButton() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(QString, pressed);
+    // "berechnen" on the empty fields asks about both hours; Ja keeps the
+    // hour dialogs from opening.
+    form_->dialogs.answers = {true, true};
     QVERIFY(pegelwart::test::ShowActive(Window()));
     QStringList clicked;
     for (QPushButton* button : {Window().Button1, Window().Button2, Window().Button3}) {

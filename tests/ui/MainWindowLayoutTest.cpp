@@ -42,6 +42,7 @@ private Q_SLOTS:
     void fonts();
     void resultFieldsReadAsText();
     void comboBox3Items();
+    void resizingMovesNoControl_data();
     void resizingMovesNoControl();
     void screenshotShowsControlsInPlace();
     void tabOrder_data();
@@ -238,13 +239,23 @@ void MainWindowLayoutTest::comboBox3Items() {
     QVERIFY(form_->window.ComboBox3->isEditable());
 }
 
+// The window can be made larger and smaller than its design size; either
+// way no control moves or changes its size.
+void MainWindowLayoutTest::resizingMovesNoControl_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(800, 700);
+    QTest::newRow("smaller than the design size") << QSize(300, 200);
+}
+
 void MainWindowLayoutTest::resizingMovesNoControl() {
+    QFETCH(QSize, size);
     QVERIFY(pegelwart::test::ShowActive(form_->window));
     const auto controls = form_->window.centralWidget()->findChildren<QWidget*>();
     QHash<QWidget*, QRect> before;
     for (QWidget* control : controls) before.insert(control, control->geometry());
-    form_->window.resize(800, 700);
-    QTRY_COMPARE(form_->window.centralWidget()->width(), 800);
+    form_->window.resize(size);
+    QTRY_COMPARE(form_->window.size(), size);
+    QCOMPARE(form_->window.centralWidget()->width(), size.width());
     for (QWidget* control : controls) QCOMPARE(control->geometry(), before.value(control));
 }
 

@@ -5,13 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <stdexcept>
 
-#include "platform/PlatformError.h"
 #include "platform/gui/QtUserDialogs.h"
-#include "platform/gui/RunCommand.h"
 #include "platform/gui/SystemFormatSettings.h"
-#include "tests/support/FakeUserDialogs.h"
 
 using pegelwart::QtUserDialogs;
 
@@ -59,7 +55,7 @@ void AnswerNextBox(SeenBox& seen, const QString& answer) {
 
 }  // namespace
 
-// The Qt side of the platform: message boxes, error display, command runner, number settings.
+// The Qt side of the platform: message boxes, error display, number settings.
 class PlatformGuiTest : public QObject {
     Q_OBJECT
 
@@ -70,8 +66,6 @@ private Q_SLOTS:
     void showErrorUsesTheApplicationTitle_data();
     void showErrorUsesTheApplicationTitle();
     void dialogsSitOverTheOwner();
-    void runCommandShowsAnErrorAndGoesOn_data();
-    void runCommandShowsAnErrorAndGoesOn();
     void formatSettingsOfALocale_data();
     void formatSettingsOfALocale();
 };
@@ -158,31 +152,6 @@ void PlatformGuiTest::dialogsSitOverTheOwner() {
     });
     modal.exec();
     QCOMPARE(nested.parent, &modal);
-}
-
-void PlatformGuiTest::runCommandShowsAnErrorAndGoesOn_data() {
-    QTest::addColumn<QString>("thrown");
-    QTest::addColumn<QStringList>("events");
-    QTest::newRow("no error") << "" << QStringList{};
-    QTest::newRow("platform error") << "platform" << QStringList{"error: Datei x kann nicht erstellt werden"};
-    QTest::newRow("other std::exception") << "other" << QStringList{"error: Division durch Null"};
-}
-
-void PlatformGuiTest::runCommandShowsAnErrorAndGoesOn() {
-    QFETCH(QString, thrown);
-    QFETCH(QStringList, events);
-    pegelwart::test::FakeUserDialogs dialogs;
-    int stepsDone = 0;
-    pegelwart::RunCommand(dialogs, [&] {
-        ++stepsDone;
-        if (thrown == QLatin1String("platform")) throw pegelwart::PlatformError("Datei x kann nicht erstellt werden");
-        if (thrown == QLatin1String("other")) throw std::domain_error("Division durch Null");
-        ++stepsDone;
-    });
-    QStringList shown;
-    for (const std::string& event : dialogs.events) shown << QString::fromStdString(event);
-    QCOMPARE(shown, events);
-    QCOMPARE(stepsDone, thrown.isEmpty() ? 2 : 1);
 }
 
 void PlatformGuiTest::formatSettingsOfALocale_data() {

@@ -1,4 +1,4 @@
-#include "platform/gui/RunCommand.h"
+#include "platform/RunCommand.h"
 
 #include <exception>
 
