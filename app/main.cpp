@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QTimer>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/ApplicationLook.h"
@@ -14,9 +18,13 @@ int main(int argc, char* argv[]) {
     // the whole run, before and after the windows.
     pegelwart::DrinkLists drinks;
     pegelwart::CalcValues values;
+    pegelwart::DocumentValues document;
 
     QApplication application(argc, argv);
     pegelwart::PrepareApplication(application);
+    // QApplication has taken its own options (-platform, -style, ...) out of argv.
+    const pegelwart::CommandLine commandLine =
+        pegelwart::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 
     // The application title heads the error display. It is not made Qt's
     // applicationDisplayName, which xcb would append to every window title.
@@ -30,12 +38,15 @@ int main(int argc, char* argv[]) {
         pegelwart::TForm2 Form2(dialogs, format);
         pegelwart::TForm3 Form3(dialogs, format);
         pegelwart::TForm4 Form4(dialogs);
-        pegelwart::TForm1 Form1(dialogs, format, drinks, values, RegExtension1, Form2, Form3, Form4);
+        pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1, Form2, Form3, Form4);
         dialogs.SetOwner(&Form1);
         QApplication::setWindowIcon(Form1.windowIcon());
         Form1.show();
         // Without a window manager nothing else would give it the keyboard.
         Form1.activateWindow();
+        // Once the window is up, as if the user had chosen the file in "Öffnen".
+        if (commandLine.document)
+            QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
         QApplication::exec();
     } catch (const std::exception& error) {
         dialogs.ShowError(error.what());

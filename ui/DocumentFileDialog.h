@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "document/DocumentDialog.h"
+
 class QWidget;
 
 namespace pegelwart {
@@ -13,17 +15,16 @@ namespace pegelwart {
 // ".pgw" to a name without extension and never asks before overwriting; the
 // open dialog takes a file that does not exist. After the first confirmed
 // choice it starts on that file.
-class DocumentFileDialog : public QObject {
+class DocumentFileDialog : public QObject, public DocumentDialog {
     Q_OBJECT
 public:
     enum class Mode { Open, Save };
 
     DocumentFileDialog(Mode mode, QWidget* owner);
 
-    // Shows the dialog modally; true when the user confirmed a file.
-    bool Execute();
-    // The last confirmed file, in UTF-8; empty before the first.
-    std::string FileName() const { return fileName_.toStdString(); }
+    bool Execute() override;
+    // In UTF-8.
+    std::string FileName() const override { return fileName_.toStdString(); }
 
 private:
     Mode mode_;

@@ -7,25 +7,28 @@
 
 #include "app/FormCreate.h"
 #include "calc/Berechnen.h"
+#include "document/DocumentCommands.h"
 #include "drinks/ConsumedDrinks.h"
 #include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
+#include "ui/DocumentFileDialog.h"
 #include "ui/MenuShortcutFilter.h"
 #include "ui/PairRadioButton.h"
 
 namespace pegelwart {
 
 TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-               TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
+               DocumentValues& document, TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
                QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       format_(format),
       drinks_(drinks),
       values_(values),
+      document_(document),
       RegExtension1(registration),
       startHour_(startHour),
       endHour_(endHour),
@@ -76,12 +79,25 @@ void TForm1::Button3Click() {
     RunCommand(dialogs_, [this] { pegelwart::Button3Click(*this, drinks_, format_); });
 }
 
-// The document commands are not built yet.
-void TForm1::New1Click() {}
+void TForm1::New1Click() {
+    RunCommand(dialogs_, [this] { pegelwart::New1Click(*this, drinks_, values_); });
+}
 
-void TForm1::Open1Click() {}
+void TForm1::Open1Click() {
+    RunCommand(dialogs_, [this] {
+        pegelwart::Open1Click(*this, dialogs_, *OpenDialog1, drinks_, values_, document_, format_);
+    });
+}
 
-void TForm1::Save1Click() {}
+void TForm1::Save1Click() {
+    RunCommand(dialogs_, [this] { pegelwart::Save1Click(*this, *SaveDialog1, drinks_, values_, format_); });
+}
+
+void TForm1::OpenDocumentFile(const std::string& fileName) {
+    RunCommand(dialogs_, [this, &fileName] {
+        pegelwart::OpenDocument(*this, dialogs_, fileName, drinks_, values_, document_, format_);
+    });
+}
 
 void TForm1::Exit1Click() {
     RunCommand(dialogs_, [this] { pegelwart::Exit1Click(*this, drinks_); });

@@ -4,6 +4,7 @@
 
 #include "calc/CalcValues.h"
 #include "calc/HourQuestion.h"
+#include "document/DocumentValues.h"
 #include "drinks/DrinkLists.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/FormatSettings.h"
@@ -42,7 +43,7 @@ public:
     // FormCreate. `startHour` and `endHour` are Form2 and Form3, `aboutBox`
     // is Form4.
     TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-           TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
+           DocumentValues& document, TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
            QWidget* parent = nullptr);
 
     std::string EditText(EditId edit) const override;
@@ -62,6 +63,10 @@ public:
     void ListBoxRepaint() override;
     void SetLabelVisible(LabelId label, bool visible) override;
     void Close() override;
+
+    // Opens a document as a confirmed "Öffnen" would, without the dialog: the
+    // file the program was started with.
+    void OpenDocumentFile(const std::string& fileName);
 
     // Method band.
     QLabel* Label15;
@@ -184,6 +189,7 @@ private:
     const FormatSettings& format_;
     DrinkLists& drinks_;
     CalcValues& values_;
+    DocumentValues& document_;
     TRegExtension& RegExtension1;
     HourQuestion& startHour_;
     HourQuestion& endHour_;

@@ -50,17 +50,25 @@ prepare_work_folder() {
   prepare_work_folder_in "$WORK" "$DATA_DIR"
 }
 
-# Starts the program in $WORK with the locale given (default German). Only
-# LANG names the locale, so a locale set in the caller's environment must not
-# override it.
+# Starts the program in $WORK with the locale given (default German) and the
+# further arguments. Only LANG names the locale, so a locale set in the
+# caller's environment must not override it.
 start_program() {
   local lang=${1:-de_DE.UTF-8}
+  shift || true
   mkdir -p "$WORK/runtime"
   chmod 700 "$WORK/runtime"
   (cd "$WORK" && exec env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG="$lang" \
      XDG_DATA_HOME="$WORK/xdg" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb \
-     "$PROGRAM" >"$WORK/stdout.log" 2>"$WORK/stderr.log") &
+     "$PROGRAM" "$@" >"$WORK/stdout.log" 2>"$WORK/stderr.log") &
   PROGRAM_PID=$!
+}
+
+# Ends the program as a closed session would, without its Exit command.
+stop_program() {
+  kill "$PROGRAM_PID" 2>/dev/null || true
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
 }
 
 program_running() {

@@ -30,12 +30,13 @@ struct MainWindowWith {
     FormatSettings format;
     DrinkLists drinks;
     CalcValues values;
+    DocumentValues document;
     // No database tools, so no test starts processes in the background.
     TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
     TForm2 form2{dialogs, format};
     TForm3 form3{dialogs, format};
     TForm4 form4{dialogs};
-    TForm1 window{dialogs, format, drinks, values, registration, form2, form3, form4};
+    TForm1 window{dialogs, format, drinks, values, document, registration, form2, form3, form4};
 };
 
 using MainWindowUnderTest = MainWindowWith<>;

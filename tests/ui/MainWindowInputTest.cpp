@@ -212,6 +212,8 @@ void MainWindowInputTest::menuShortcutsWinOverEditingKeys() {
     QStringList triggered;
     for (QAction* each : {Window().New1, Window().Open1, Window().Save1, Window().Exit1})
         connect(each, &QAction::triggered, this, [&triggered, each] { triggered << each->objectName(); });
+    // Open and Save show their file dialog; a script without steps cancels it.
+    pegelwart::test::ModalScript cancel({});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(triggered, QStringList{action});
 }
@@ -266,6 +268,7 @@ void MainWindowInputTest::duplicateMnemonicCyclesAndEnterRuns() {
     QTest::keyClick(Window().File1, Qt::Key_E);
     QCOMPARE(Window().File1->activeAction(), Window().Save1);
     QCOMPARE(newSpy.count() + saveSpy.count(), 0);
+    pegelwart::test::ModalScript cancelSaveDialog({});
     QTest::keyClick(Window().File1, Qt::Key_Return);
     QCOMPARE(saveSpy.count(), 1);
     QCOMPARE(newSpy.count(), 0);
