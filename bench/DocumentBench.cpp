@@ -2,13 +2,9 @@
 // Runs in a temporary working folder with the main window in memory; the
 // scratch files are real files, as in the program.
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "BenchTiming.h"
 #include "FakeDocumentDialog.h"
 #include "FakeMainWindow.h"
 #include "FakeUserDialogs.h"
@@ -17,8 +13,6 @@
 
 namespace pegelwart {
 namespace {
-
-constexpr int kRuns = 15;
 
 struct Program {
     test::FakeMainWindow window;
@@ -50,27 +44,13 @@ void WriteDocument(const std::string& fileName, int count) {
     program.SaveAs(fileName);
 }
 
-double MedianMilliseconds(const std::function<void()>& action) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void Report(const char* name, double milliseconds, double target) {
-    std::printf("%-24s %8.2f ms   (target %.0f ms)%s\n", name, milliseconds, target,
-                milliseconds <= target ? "" : "   TOO SLOW");
-}
-
 }  // namespace
 }  // namespace pegelwart
 
 int main() {
     using namespace pegelwart;
+    using bench::MedianMilliseconds;
+    using bench::Report;
     test::TempWorkDir dir;
     test::TempWorkDir::WriteBytes(kGetrunkenFile, "");
     test::TempWorkDir::WriteBytes(kMengeGesamtFile, "");

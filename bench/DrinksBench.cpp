@@ -1,0 +1,121 @@
+// Median times of the commands that rewrite or re-read the scratch files,
+// with 10,000 drinks, each beside its target: the start (FormCreate) with
+// 10,000 leftover lines in each scratch file against one with empty files,
+// and Exit, "hinzufügen", "entfernen" and "berechnen". Runs in a temporary
+// working folder with the shipped catalogues and the main window in memory.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "BenchTiming.h"
+#include "FakeMainWindow.h"
+#include "FakeUserDialogs.h"
+#include "TempWorkDir.h"
+#include "app/FormCreate.h"
+#include "calc/Berechnen.h"
+#include "drinks/ConsumedDrinks.h"
+
+namespace pegelwart {
+namespace {
+
+constexpr int kDrinks = 10000;
+
+// The hour fields are filled, so "berechnen" never asks.
+class NoHourQuestion : public HourQuestion {
+public:
+    std::optional<double> AskHour() override { return std::nullopt; }
+};
+
+struct Program {
+    test::FakeMainWindow window;
+    test::FakeUserDialogs dialogs;
+    NoHourQuestion startHour;
+    NoHourQuestion endHour;
+    DrinkLists drinks;
+    CalcValues values;
+    FormatSettings format;
+    // No database tools: only the program's own work is timed.
+    TRegExtension registration{(std::filesystem::current_path() / "xdg-data").string(), ""};
+
+    void Start() { FormCreate(window, drinks, registration, {"/usr/bin/pegelwart"}); }
+};
+
+// Scratch files as a run with `count` drinks leaves them: 500 ml of beer, 20 g each.
+void WriteScratchFiles(int count) {
+    std::string grams;
+    std::string millilitres;
+    for (int i = 0; i < count; ++i) {
+        grams += "20\r\n";
+        millilitres += "500\r\n";
+    }
+    test::TempWorkDir::WriteBytes(kGetrunkenFile, grams);
+    test::TempWorkDir::WriteBytes(kMengeGesamtFile, millilitres);
+}
+
+// A started program with `count` drinks in the list box, both lists and files.
+void AddDrinks(Program& program, int count) {
+    program.window.SetComboItemIndex(ComboId::ComboBox1, 0);
+    program.window.SetComboItemIndex(ComboId::ComboBox2, 8);
+    WriteScratchFiles(count);
+    program.drinks.GetrunkenListe.LoadFromFile(kGetrunkenFile);
+    program.drinks.MengeGesamtListe.LoadFromFile(kMengeGesamtFile);
+    program.window.listBox.assign(static_cast<std::size_t>(count), "Bier / 5 % - 0,5 l");
+}
+
+void FillFields(test::FakeMainWindow& window) {
+    const std::pair<EditId, const char*> fields[] = {{EditId::Edit2, "180"}, {EditId::Edit3, "80"},
+                                                     {EditId::Edit5, "30"},  {EditId::Edit6, "20"},
+                                                     {EditId::Edit7, "0"},   {EditId::Edit8, "23"},
+                                                     {EditId::Edit9, "30"}};
+    for (const auto& [edit, text] : fields) window.SetEditText(edit, text);
+}
+
+}  // namespace
+}  // namespace pegelwart
+
+int main() {
+    using namespace pegelwart;
+    using bench::MedianMilliseconds;
+    using bench::Report;
+    test::TempWorkDir dir;
+    for (const char* catalogue : {kGetraenkeFile, kMengeFile})
+        std::filesystem::copy_file(std::filesystem::path(PEGELWART_DATA_DIR) / catalogue, catalogue);
+
+    std::optional<Program> fresh;
+    auto start = [&] { fresh->Start(); };
+    const double emptyStart = MedianMilliseconds(start, [&] {
+        WriteScratchFiles(0);
+        fresh.emplace();
+    });
+    const double leftoverStart = MedianMilliseconds(start, [&] {
+        WriteScratchFiles(kDrinks);
+        fresh.emplace();
+    });
+    std::printf("%-40s %8.2f ms\n", "Start, empty scratch files", emptyStart);
+    std::printf("%-40s %8.2f ms\n", "Start, 10,000 leftover lines each", leftoverStart);
+    Report("Start, extra for 10,000 leftover lines", leftoverStart - emptyStart, 50);
+
+    Program program;
+    WriteScratchFiles(0);
+    program.Start();
+    auto withDrinks = [&] { AddDrinks(program, kDrinks); };
+    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { Exit1Click(program.window, program.drinks); }, withDrinks),
+           16);
+    Report("hinzufügen, 10,000 drinks",
+           MedianMilliseconds([&] { Button1Click(program.window, program.drinks, program.format); }, withDrinks), 16);
+    Report("entfernen, 10,000 drinks",
+           MedianMilliseconds([&] { Button3Click(program.window, program.drinks, program.format); },
+                              [&] {
+                                  withDrinks();
+                                  program.window.listBoxSelected = kDrinks / 2;
+                              }),
+           16);
+    FillFields(program.window);
+    Report("berechnen, 10,000 drinks", MedianMilliseconds([&] {
+               Button2Click(program.window, program.dialogs, program.startHour, program.endHour, program.drinks,
+                            program.values, program.format);
+           }, withDrinks),
+           16);
+    return 0;
+}
