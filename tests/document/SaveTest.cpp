@@ -70,6 +70,21 @@ std::string ExampleDocument(char separator) {
                      "1=" + Number("5,12", separator), "[Menge]", "0=500", "1=20"});
 }
 
+// The state that opening ExampleDocument(separator) leaves.
+std::function<void(DocumentState&)> ExampleOpened(char separator) {
+    return [separator](DocumentState& s) {
+        s.fields = s.values = {"180", "80", "30", "20", "0", "23", "30"};
+        s.method = "Watson";
+        s.sex = "männlich";
+        s.stomach = 1;
+        s.alkoholInGramm = 25.12;
+        s.listeItemsZahl = 2;
+        s.listBox = {Win1252ToUtf8(FirstDrink()), Win1252ToUtf8(SecondDrink())};
+        s.getrunken = {"20", Number("5,12", separator)};
+        s.mengeGesamt = {"500", "20"};
+    };
+}
+
 std::set<std::string> FolderEntries() {
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
@@ -101,30 +116,8 @@ TEST(Save, WritesBackWhatOpenRead) {
         std::function<void(DocumentState&)> opened;
     };
     const Row rows[] = {
-        {"exampleUnderComma", ',', ExampleDocument(','),
-         [](DocumentState& s) {
-             s.fields = s.values = {"180", "80", "30", "20", "0", "23", "30"};
-             s.method = "Watson";
-             s.sex = "männlich";
-             s.stomach = 1;
-             s.alkoholInGramm = 25.12;
-             s.listeItemsZahl = 2;
-             s.listBox = {Win1252ToUtf8(FirstDrink()), Win1252ToUtf8(SecondDrink())};
-             s.getrunken = {"20", "5,12"};
-             s.mengeGesamt = {"500", "20"};
-         }},
-        {"exampleUnderPoint", '.', ExampleDocument('.'),
-         [](DocumentState& s) {
-             s.fields = s.values = {"180", "80", "30", "20", "0", "23", "30"};
-             s.method = "Watson";
-             s.sex = "männlich";
-             s.stomach = 1;
-             s.alkoholInGramm = 25.12;
-             s.listeItemsZahl = 2;
-             s.listBox = {Win1252ToUtf8(FirstDrink()), Win1252ToUtf8(SecondDrink())};
-             s.getrunken = {"20", "5.12"};
-             s.mengeGesamt = {"500", "20"};
-         }},
+        {"exampleUnderComma", ',', ExampleDocument(','), ExampleOpened(',')},
+        {"exampleUnderPoint", '.', ExampleDocument('.'), ExampleOpened('.')},
         {"umlautsNoChoicesExtremeNumbers", ',',
          Document({"[Algorithmus]", "Watson=0", "Widmark=0", "[Koerpermasse]", "Groesse=0", "Gewicht=1E-5",
                    "Alter=2,5E15", "[Geschlecht]", "maennlich=0", "weiblich=0", "[Mageninhalt]", "F\xFCllegrad=-1",

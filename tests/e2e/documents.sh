@@ -7,12 +7,6 @@
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
-enter_field() {
-  local main=$1 x=$2 y=$3 text=$4
-  click_client "$main" "$x" "$y"
-  type_text "$text"
-}
-
 # Line n (from 0) of a catalogue, without its line end.
 catalogue_line() {
   sed -n "$(($2 + 1))p" "$DATA_DIR/$1" | tr -d '\r'
@@ -58,13 +52,7 @@ document="$WORK/rechnung.pgw"
 start_program de_DE.UTF-8
 main=$(wait_for_window "$MAIN_TITLE")
 
-enter_field "$main" 110 114 180   # Edit2, height
-enter_field "$main" 110 138 80    # Edit3, weight
-enter_field "$main" 110 162 30    # Edit5, age
-enter_field "$main" 412 114 20    # Edit6, start hour
-enter_field "$main" 452 114 0     # Edit7, start minute
-enter_field "$main" 412 162 23    # Edit8, end hour
-enter_field "$main" 452 162 30    # Edit9, end minute
+enter_person_and_times "$main" 20 0 23 30
 click_client "$main" 300 114      # ComboBox3: kleine Mahlzeit
 press Down
 

@@ -168,6 +168,26 @@ press_times() {
   xdotool key --delay 20 $(for ((i = 0; i < n; i++)); do printf '%s ' "$key"; done)
 }
 
+# Types a text into the field at a client point.
+enter_field() {
+  local main=$1 x=$2 y=$3 text=$4
+  click_client "$main" "$x" "$y"
+  type_text "$text"
+}
+
+# The example person (180 cm, 80 kg, 30 years) drinking from start hour and
+# minute to end hour and minute.
+enter_person_and_times() {
+  local main=$1
+  enter_field "$main" 110 114 180   # Edit2, height
+  enter_field "$main" 110 138 80    # Edit3, weight
+  enter_field "$main" 110 162 30    # Edit5, age
+  enter_field "$main" 412 114 "$2"  # Edit6, start hour
+  enter_field "$main" 452 114 "$3"  # Edit7, start minute
+  enter_field "$main" 412 162 "$4"  # Edit8, end hour
+  enter_field "$main" 452 162 "$5"  # Edit9, end minute
+}
+
 # Puts a marker into the clipboard and waits until it can be read back, so
 # that a later copy is told apart from what stood there before.
 CLIPBOARD_MARKER="@@pegelwart-e2e-no-copy@@"
