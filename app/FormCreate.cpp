@@ -6,8 +6,8 @@
 namespace pegelwart {
 
 void FormCreate(MainWindowAccess& window, DrinkLists& drinks, TRegExtension& RegExtension1,
-                const std::string& programPath) {
-    RegExtension1.Add(".pgw", programPath);
+                const std::vector<std::string>& programCommand) {
+    RegExtension1.Add(".pgw", programCommand);
     RegExtension1.Register();
     drinks.AlkoholInGramm = 0;
     drinks.MengeGesamtListe.LoadFromFile(kMengeGesamtFile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drinks/DrinkLists.h"
 #include "platform/FileTypeRegistration.h"
@@ -11,9 +12,10 @@ namespace pegelwart {
 // Prepares the main window once, when it is created: registers the document
 // type, loads the catalogues, empties both scratch lists and files, fills and
 // selects the choice boxes, registers the built-in numbers and writes the
-// initial results. A failing step throws PlatformError; the steps before it
-// stay done.
+// initial results. `programCommand` is what the registration ties the
+// document type to: the program's absolute path and its options. A failing
+// step throws PlatformError; the steps before it stay done.
 void FormCreate(MainWindowAccess& window, DrinkLists& drinks, TRegExtension& RegExtension1,
-                const std::string& programPath);
+                const std::vector<std::string>& programCommand);
 
 }  // namespace pegelwart

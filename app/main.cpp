@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QTimer>
 #include <exception>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/UserFolder.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/ApplicationLook.h"
@@ -14,6 +17,12 @@
 #include "ui/Unit4.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and unknown options are answered before Qt looks for
+    // a display, so they work in a terminal without one.
+    if (const std::optional<int> exitCode = pegelwart::AnswerWithoutWindow(
+            pegelwart::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), std::cout, std::cerr))
+        return *exitCode;
+
     // Module initialisation: the lists and values of the calculation live for
     // the whole run, before and after the windows.
     pegelwart::DrinkLists drinks;
@@ -22,23 +31,38 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     pegelwart::PrepareApplication(application);
-    // QApplication has taken its own options (-platform, -style, ...) out of argv.
+    // QApplication has taken its own options (-platform, -style, ...) out of
+    // argv; a relative document is made absolute here, before the folder changes.
     const pegelwart::CommandLine commandLine =
         pegelwart::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 
     // The application title heads the error display. It is not made Qt's
     // applicationDisplayName, which xcb would append to every window title.
     pegelwart::QtUserDialogs dialogs(pegelwart::ApplicationTitle());
+    if (commandLine.userFolder) {
+        try {
+            // The installed catalogues, or those of the source tree for a
+            // program run from its build folder.
+            pegelwart::EnterUserFolder(pegelwart::XdgDataHome(),
+                                       {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR});
+        } catch (const pegelwart::UserFolderError& error) {
+            dialogs.ShowError(error.what());
+            return 1;
+        }
+    }
     try {
         const pegelwart::FormatSettings format = pegelwart::SystemFormatSettings();
-        pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath());
+        pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath(),
+                                               pegelwart::XdgDataDirs());
         // The dialogs come first, without an owner (they centre on the desktop
         // anyway): the main window receives them when it is built, and they
         // outlive it.
         pegelwart::TForm2 Form2(dialogs, format);
         pegelwart::TForm3 Form3(dialogs, format);
         pegelwart::TForm4 Form4(dialogs);
-        pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1, Form2, Form3, Form4);
+        pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1,
+                                pegelwart::RegisteredCommand(pegelwart::RunningProgramPath(), commandLine), Form2,
+                                Form3, Form4);
         dialogs.SetOwner(&Form1);
         QApplication::setWindowIcon(Form1.windowIcon());
         Form1.show();

@@ -4,14 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "platform/MakerInfo.h"
+#include "platform/SafeFile.h"
+#include "platform/Win1252.h"
 
 extern char** environ;
 
@@ -35,6 +40,19 @@ DocumentType TypeOf(std::string_view extension) {
     return {bare, bare + "file", "application/x-" + bare + "file", bare + " File"};
 }
 
+// The installed entry is a few hundred bytes; anything near this is not it.
+constexpr std::uintmax_t kMaxEntryBytes = 64 * 1024;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (end > 0) parts.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return parts;
+}
+
 std::string MimePackage(const DocumentType& type) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
@@ -45,11 +63,22 @@ std::string MimePackage(const DocumentType& type) {
            "</mime-info>\n";
 }
 
+// A desktop entry is UTF-8 text, one key per line.
+bool FitsADesktopEntry(const std::vector<std::string>& command) {
+    if (command.empty() || !command.front().starts_with('/')) return false;
+    return std::all_of(command.begin(), command.end(), [](const std::string& argument) {
+        const bool control = std::any_of(argument.begin(), argument.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        return !control && IsValidUtf8(argument);
+    });
+}
+
 // An Exec argument is quoted first and the whole value string-escaped after,
 // so a backslash in the path ends up as four: /a\b"$ gives "/a\\\\b\\"\\$".
-std::string ExecArgument(std::string_view path) {
+std::string ExecArgument(std::string_view argument) {
     std::string quoted = "\"";
-    for (char c : path) {
+    for (char c : argument) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
         if (c == '%') quoted += '%';
         quoted += c;
@@ -57,46 +86,41 @@ std::string ExecArgument(std::string_view path) {
     quoted += '"';
 
     std::string escaped;
-    for (char c : quoted) {
-        switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
-            default: escaped += c;
-        }
-    }
+    for (char c : quoted) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
     return escaped;
 }
 
-std::string DesktopEntry(const DocumentType& type, std::string_view programPath) {
+std::string DesktopEntry(const DocumentType& type, const std::vector<std::string>& command) {
+    std::string exec;
+    for (const std::string& argument : command) exec += ExecArgument(argument) + " ";
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Pegelwart\n"
            "NoDisplay=true\n"
            "MimeType=" + type.mimeType + ";\n"
-           "Exec=" + ExecArgument(programPath) + " %f\n";
+           "Exec=" + exec + "%f\n";
 }
 
-bool WriteFile(const fs::path& file, const std::string& content) {
+enum class Outcome { Same, Written, Failed };
+
+Outcome Put(const fs::path& file, const std::string& content) {
+    if (ReadRegularFile(file.string(), content.size()) == content) return Outcome::Same;
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    return !out.fail();
+    return ReplaceFile(file.string(), content) ? Outcome::Written : Outcome::Failed;
+}
+
+bool Remove(const fs::path& file) {
+    std::error_code ignored;
+    return fs::remove(file, ignored);
 }
 
 // Empty and relative PATH entries are skipped: a tool is never taken from the
 // working folder.
 std::optional<std::string> FindOnPath(std::string_view program, std::string_view searchPath) {
-    std::string_view rest = searchPath;
-    while (!rest.empty()) {
-        const std::size_t colon = rest.find(':');
-        const std::string_view folder = rest.substr(0, colon);
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    for (const std::string& folder : Split(searchPath, ':')) {
         if (!folder.starts_with('/')) continue;
-        std::string candidate = std::string(folder) + "/" + std::string(program);
+        std::string candidate = folder + "/" + std::string(program);
         std::error_code ignored;
         if (fs::is_regular_file(candidate, ignored) && access(candidate.c_str(), X_OK) == 0)
             return candidate;
@@ -137,35 +161,115 @@ void RefreshDatabase(std::string_view tool, std::string_view searchPath, const f
         StartDetached(*executable, folder.string());
 }
 
+// The keys of the [Desktop Entry] group; other groups (actions) have an Exec
+// of their own.
+struct EntryKeys {
+    std::string exec;
+    std::string mimeTypes;
+};
+
+EntryKeys ReadEntryKeys(const std::string& text) {
+    EntryKeys keys;
+    bool inMainGroup = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('[')) inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.starts_with("Exec=")) keys.exec = line.substr(5);
+        else if (inMainGroup && line.starts_with("MimeType=")) keys.mimeTypes = line.substr(9);
+    }
+    return keys;
+}
+
+// The desktop uses the entry it finds first.
+std::optional<std::string> FirstInstalledEntry(const std::vector<std::string>& dataFolders) {
+    for (const std::string& folder : dataFolders) {
+        if (!folder.starts_with('/')) continue;
+        if (std::optional<std::string> text =
+                ReadRegularFile(folder + "/applications/" + InstalledDesktopId() + ".desktop", kMaxEntryBytes))
+            return text;
+    }
+    return std::nullopt;
+}
+
+bool IsFieldCode(const std::string& word) { return word == "%f" || word == "%F" || word == "%u" || word == "%U"; }
+
 }  // namespace
 
-TRegExtension::TRegExtension(std::string dataHome, std::string toolSearchPath)
-    : dataHome_(std::move(dataHome)), toolSearchPath_(std::move(toolSearchPath)) {}
+TRegExtension::TRegExtension(std::string dataHome, std::string toolSearchPath, std::vector<std::string> systemDataDirs)
+    : dataHome_(std::move(dataHome)),
+      toolSearchPath_(std::move(toolSearchPath)),
+      systemDataDirs_(std::move(systemDataDirs)) {}
 
-void TRegExtension::Add(const std::string& extension, const std::string& programPath) {
+void TRegExtension::Add(const std::string& extension, std::vector<std::string> command) {
     extension_ = extension;
-    programPath_ = programPath;
+    command_ = std::move(command);
+}
+
+bool TRegExtension::InstalledEntryRuns(const std::string& mimeType) const {
+    std::vector<std::string> folders{dataHome_};
+    folders.insert(folders.end(), systemDataDirs_.begin(), systemDataDirs_.end());
+    const std::optional<std::string> text = FirstInstalledEntry(folders);
+    if (!text) return false;
+    const EntryKeys keys = ReadEntryKeys(*text);
+    const std::vector<std::string> mimeTypes = Split(keys.mimeTypes, ';');
+    if (std::find(mimeTypes.begin(), mimeTypes.end(), mimeType) == mimeTypes.end()) return false;
+    // Compared word by word ("pegelwart --user-folder %f"). A quoted Exec is
+    // taken as another command, which at worst registers the program twice.
+    if (keys.exec.find_first_of("\"'\\") != std::string::npos) return false;
+    std::vector<std::string> words = Split(keys.exec, ' ');
+    std::erase_if(words, IsFieldCode);
+    if (words.empty()) return false;
+    const std::optional<std::string> program =
+        words.front().find('/') != std::string::npos ? words.front() : FindOnPath(words.front(), toolSearchPath_);
+    std::error_code ignored;
+    return program && fs::equivalent(*program, command_.front(), ignored) &&
+           std::equal(words.begin() + 1, words.end(), command_.begin() + 1, command_.end());
 }
 
 void TRegExtension::Register() {
+    if (!dataHome_.starts_with('/') || !FitsADesktopEntry(command_)) return;
     const DocumentType type = TypeOf(extension_);
     const fs::path data(dataHome_);
-    // Like the shell registry: writing stops at the first failure, and the
-    // desktop is told about the change in every case.
     const fs::path package = data / "mime" / "packages" / ("pegelwart-" + type.bareExtension + ".xml");
     const fs::path entry = data / "applications" / ("pegelwart-" + type.name + ".desktop");
-    if (WriteFile(package, MimePackage(type))) WriteFile(entry, DesktopEntry(type, programPath_));
+    bool changed = false;
+    if (InstalledEntryRuns(type.mimeType)) {
+        changed = Remove(package);
+        changed = Remove(entry) || changed;
+    } else {
+        // Like the shell registry: writing stops at the first failure.
+        const Outcome packageOutcome = Put(package, MimePackage(type));
+        const Outcome entryOutcome =
+            packageOutcome == Outcome::Failed ? Outcome::Failed : Put(entry, DesktopEntry(type, command_));
+        changed = packageOutcome != Outcome::Same || entryOutcome != Outcome::Same;
+    }
+    // The desktop is told about every change, a failed one too.
+    if (!changed) return;
     RefreshDatabase("update-mime-database", toolSearchPath_, data / "mime");
     RefreshDatabase("update-desktop-database", toolSearchPath_, data / "applications");
 }
 
+std::string InstalledDesktopId() {
+    std::vector<std::string> labels = Split(kMakerDomain, '.');
+    if (!labels.empty() && labels.front() == "www") labels.erase(labels.begin());
+    std::string id;
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) id += *label + ".";
+    return id + kProductName;
+}
+
 std::string XdgDataHome() {
-    // A relative $XDG_DATA_HOME is invalid and ignored, as the XDG base
-    // directory rules demand.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share";
+    return {};
+}
+
+std::vector<std::string> XdgDataDirs() {
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::vector<std::string> folders = Split(dirs && dirs[0] ? dirs : "/usr/local/share/:/usr/share/", ':');
+    std::erase_if(folders, [](const std::string& folder) { return !folder.starts_with('/'); });
+    return folders;
 }
 
 std::string ExecutableSearchPath() {

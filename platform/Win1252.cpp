@@ -90,4 +90,12 @@ std::string Utf8ToWin1252(std::string_view text) {
     return bytes;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < text.size())
+        if (!DecodeUtf8(text, pos, c)) return false;
+    return true;
+}
+
 }  // namespace pegelwart

@@ -13,4 +13,7 @@ std::string Win1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold (and invalid UTF-8) become "?".
 std::string Utf8ToWin1252(std::string_view text);
 
+// No overlong form, surrogate, truncated sequence or stray byte.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace pegelwart

@@ -16,9 +16,15 @@ packages=(
   shared-mime-info desktop-file-utils
 )
 
+# Only for building and checking the Debian package (tests/package).
+# shellcheck disable=SC2034 # used by the scripts that source this one
+package_tools=(dpkg-dev file lintian appstream desktop-file-utils)
+
+# Installs the packages named (default: `packages`) that are missing.
 install_missing_packages() {
-  local missing=()
-  for p in "${packages[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "app/FormCreate.h"
 #include "calc/Berechnen.h"
@@ -21,8 +22,8 @@
 namespace pegelwart {
 
 TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-               DocumentValues& document, TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
-               QWidget* parent)
+               DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
+               HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       format_(format),
@@ -30,6 +31,7 @@ TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& d
       values_(values),
       document_(document),
       RegExtension1(registration),
+      programCommand_(std::move(programCommand)),
       startHour_(startHour),
       endHour_(endHour),
       aboutBox_(aboutBox) {
@@ -61,7 +63,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
     RunCommand(dialogs_, [this] {
-        pegelwart::FormCreate(*this, drinks_, RegExtension1, QCoreApplication::applicationFilePath().toStdString());
+        pegelwart::FormCreate(*this, drinks_, RegExtension1, programCommand_);
     });
 }
 

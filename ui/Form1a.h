@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
+#include <vector>
 
 #include "calc/CalcValues.h"
 #include "calc/HourQuestion.h"
@@ -40,11 +42,11 @@ class TForm1 : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 public:
     // Builds the window, makes the input fields digits-only and runs
-    // FormCreate. `startHour` and `endHour` are Form2 and Form3, `aboutBox`
-    // is Form4.
+    // FormCreate, which registers the document type for `programCommand`.
+    // `startHour` and `endHour` are Form2 and Form3, `aboutBox` is Form4.
     TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-           DocumentValues& document, TRegExtension& registration, HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox,
-           QWidget* parent = nullptr);
+           DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
+           HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox, QWidget* parent = nullptr);
 
     std::string EditText(EditId edit) const override;
     void SetEditText(EditId edit, const std::string& text) override;
@@ -176,6 +178,7 @@ private:
     void CreateResultBand(QWidget* client);
     void CreateBevels(QWidget* client);
     void SetTabOrder();
+    void NameForScreenReaders();
     void CenterOnScreen();
 
     void MakeDigitsOnly();
@@ -191,6 +194,7 @@ private:
     CalcValues& values_;
     DocumentValues& document_;
     TRegExtension& RegExtension1;
+    const std::vector<std::string> programCommand_;
     HourQuestion& startHour_;
     HourQuestion& endHour_;
     QDialog& aboutBox_;

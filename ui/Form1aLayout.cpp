@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 
 #include "ui/ApplicationLook.h"
 #include "ui/ChoiceComboBox.h"
@@ -118,6 +119,18 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const
     return action;
 }
 
+// A label's text as the name of its control: "Promille :" names "Promille".
+QString NameFrom(const QString& labelText) {
+    QString name = labelText;
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
+    return name;
+}
+
+void SetAccessibleText(QWidget* widget, const QString& name, const QString& description = {}) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
 QAction* MakeSeparator(QMenu* menu, const char* name) {
     QAction* separator = menu->addSeparator();
     separator->setObjectName(QLatin1String(name));
@@ -152,6 +165,7 @@ void TForm1::CreateLayout() {
     SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SetTabOrder();
+    NameForScreenReaders();
     CenterOnScreen();
 }
 
@@ -273,6 +287,43 @@ void TForm1::CreateResultBand(QWidget* client) {
     Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, ClassicFont(8));
     Label25 = MakeLabel(GroupBox1, "Label25", QStringLiteral("Garantie für die berechneten Werte !"), {8, 36},
                         ClassicFont(8));
+}
+
+// A screen reader names a control by its accessible name; the labels beside
+// the fields are separate widgets, and the time fields share one heading.
+void TForm1::NameForScreenReaders() {
+    const QString digitsOnly = QStringLiteral("Nur Ziffern");
+    SetAccessibleText(Edit2, NameFrom(Label3->text()), digitsOnly);
+    SetAccessibleText(Edit3, NameFrom(Label4->text()), digitsOnly);
+    SetAccessibleText(Edit5, NameFrom(Label5->text()), digitsOnly);
+    SetAccessibleText(Edit6, NameFrom(Label8->text()) + QStringLiteral(" Stunde"), digitsOnly);
+    SetAccessibleText(Edit7, NameFrom(Label8->text()) + QStringLiteral(" Minute"), digitsOnly);
+    SetAccessibleText(Edit8, NameFrom(Label9->text()) + QStringLiteral(" Stunde"), digitsOnly);
+    SetAccessibleText(Edit9, NameFrom(Label9->text()) + QStringLiteral(" Minute"), digitsOnly);
+
+    // On Linux Qt gives a combo box its text as the name and tells its label
+    // through the label's buddy; the accessible name serves other systems.
+    const std::pair<QLabel*, ChoiceComboBox*> labelledCombos[] = {
+        {Label7, ComboBox3}, {Label1, ComboBox1}, {Label2, ComboBox2}};
+    for (const auto& [label, combo] : labelledCombos) {
+        label->setBuddy(combo);
+        combo->setAccessibleName(NameFrom(label->text()));
+    }
+    ComboBox1->setAccessibleDescription(
+        QStringLiteral("„hinzufügen“ nimmt das Getränk mit der Menge in die Liste auf"));
+    SetAccessibleText(ListBox1, QStringLiteral("Getrunkene Getränke"),
+                      QStringLiteral("„entfernen“ nimmt das ausgewählte Getränk aus der Liste"));
+
+    const QString hour = QStringLiteral("Stunde der Uhrzeit");
+    SetAccessibleText(Edit11, NameFrom(Label17->text()));
+    SetAccessibleText(Edit12, NameFrom(Label19->text()));
+    SetAccessibleText(Edit13, NameFrom(Label20->text()));
+    SetAccessibleText(Edit1, NameFrom(Label22->text()), hour);
+    SetAccessibleText(Edit16, NameFrom(Label21->text() + Label28->text()), hour);
+
+    const QString domain = QString::fromUtf8(kMakerDomain);
+    SetAccessibleText(Image1, QStringLiteral("Logo ") + domain,
+                      QStringLiteral("Öffnet ") + domain + QStringLiteral(" im Webbrowser"));
 }
 
 // Within a radio pair only the checked button is a tab stop (PairRadioButton).

@@ -1,5 +1,6 @@
 #include "ui/HourDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +21,10 @@ HourDialog::HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, con
       format_(format) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(layout.edit1Geometry);
+    // The prompt is a label of its own; a screen reader names the field by
+    // its accessible name.
+    Edit1->setAccessibleName(Label1->text());
+    Edit1->setAccessibleDescription(QStringLiteral("Stunde von 0 bis 24"));
 
     // Two controls make the same tab cycle either way round; the order only
     // decides where the first opening starts. Later openings start where the

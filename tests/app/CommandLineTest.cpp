@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,15 @@
 namespace pegelwart {
 namespace {
 
+using Action = CommandLine::Action;
+
 struct CommandLineCase {
     const char* name;
     std::vector<std::string> arguments;
     std::optional<std::string> document;  // relative to the start folder
+    bool userFolder = false;
+    Action action = Action::Start;
+    std::string unknownOption = {};
 };
 
 const CommandLineCase kCases[] = {
@@ -23,20 +29,38 @@ const CommandLineCase kCases[] = {
     {"RelativeName", {"rechnung.pgw"}, "rechnung.pgw"},
     {"NameInSubfolder", {"alt/../neu/rechnung.pgw"}, "neu/rechnung.pgw"},
     {"AbsoluteName", {"/srv/dokumente/a b.pgw"}, "/srv/dokumente/a b.pgw"},
-    {"OptionsAreNoDocument", {"--irgendwas", "-x"}, std::nullopt},
-    {"NameBesideOption", {"-x", "rechnung.pgw"}, "rechnung.pgw"},
+    {"SingleDashIsNoDocument", {"-x", "-"}, std::nullopt},
+    {"NameBesideSingleDash", {"-reverse", "rechnung.pgw"}, "rechnung.pgw"},
     {"DashNameAfterDoubleDash", {"--", "-rechnung.pgw"}, "-rechnung.pgw"},
     {"TwoNamesOpenNone", {"a.pgw", "b.pgw"}, std::nullopt},
     {"EmptyName", {""}, std::nullopt},
     {"NotUtf8Name", {"r\xFC" "ckblick.pgw"}, "r\xFC" "ckblick.pgw"},
+    {"UserFolder", {"--user-folder"}, std::nullopt, true},
+    {"UserFolderWithDocument", {"--user-folder", "rechnung.pgw"}, "rechnung.pgw", true},
+    {"DocumentBeforeUserFolder", {"rechnung.pgw", "--user-folder"}, "rechnung.pgw", true},
+    {"UserFolderAfterDoubleDashIsADocument", {"--", "--user-folder"}, "--user-folder"},
+    {"Help", {"--help"}, std::nullopt, false, Action::ShowHelp},
+    {"VersionBesideDocument", {"a.pgw", "--version"}, "a.pgw", false, Action::ShowVersion},
+    {"FirstOfHelpAndVersionWins", {"--version", "--help"}, std::nullopt, false, Action::ShowVersion},
+    {"UnknownOption", {"--irgendwas"}, std::nullopt, false, Action::UsageError, "--irgendwas"},
+    {"UnknownBeforeHelp", {"--user-folder", "--bogus", "--help"}, std::nullopt, true, Action::UsageError,
+     "--bogus"},
+    {"OptionWithValueIsUnknown", {"--user-folder=/tmp"}, std::nullopt, false, Action::UsageError,
+     "--user-folder=/tmp"},
+    {"HelpAfterDoubleDashIsADocument", {"--", "--help"}, "--help"},
+    // Before Qt has taken its options out, their values look like names.
+    {"QtOptionsAreNoneOfOurs", {"-platform", "offscreen", "-style", "fusion"}, std::nullopt},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTest, FindsTheDocumentAbsolute) {
+TEST_P(CommandLineTest, FindsOptionsAndTheDocumentAbsolute) {
     const test::TempWorkDir startFolder;
     const CommandLineCase& row = GetParam();
     const CommandLine commandLine = ParseCommandLine(row.arguments);
+    EXPECT_EQ(commandLine.action, row.action);
+    EXPECT_EQ(commandLine.unknownOption, row.unknownOption);
+    EXPECT_EQ(commandLine.userFolder, row.userFolder);
     if (!row.document) {
         EXPECT_FALSE(commandLine.document.has_value());
         return;
@@ -49,6 +73,36 @@ TEST_P(CommandLineTest, FindsTheDocumentAbsolute) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CommandLineCase>& row) { return std::string(row.param.name); });
+
+TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::optional<int> exitCode;
+        std::vector<std::string> outHolds;
+        std::vector<std::string> errHolds;
+    };
+    const std::vector<std::string> usage{"Aufruf: pegelwart [--user-folder] [DATEI.pgw]\n", "\n  --user-folder ",
+                                         "\n  --help ", "\n  --version "};
+    std::vector<std::string> unknown = usage;
+    unknown.insert(unknown.begin(), "pegelwart: unbekannte Option „--bogus“\n");
+    const Row rows[] = {
+        {"start", {"--user-folder", "a.pgw"}, std::nullopt, {}, {}},
+        {"help", {"--help"}, 0, usage, {}},
+        {"version", {"--version"}, 0, {"Pegelwart " PEGELWART_VERSION "\n"}, {}},
+        {"unknownOption", {"--bogus"}, 2, {}, unknown},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(AnswerWithoutWindow(ParseCommandLine(row.arguments), out, err), row.exitCode);
+        EXPECT_EQ(out.str().empty(), row.outHolds.empty()) << out.str();
+        EXPECT_EQ(err.str().empty(), row.errHolds.empty()) << err.str();
+        for (const std::string& text : row.outHolds) EXPECT_NE(out.str().find(text), std::string::npos) << text;
+        for (const std::string& text : row.errHolds) EXPECT_NE(err.str().find(text), std::string::npos) << text;
+    }
+}
 
 }  // namespace
 }  // namespace pegelwart

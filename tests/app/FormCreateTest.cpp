@@ -53,7 +53,7 @@ protected:
         drinks.AlkoholInGramm = 33.2;
     }
 
-    void Run() { FormCreate(window, drinks, registration, kProgramPath); }
+    void Run() { FormCreate(window, drinks, registration, {kProgramPath, "--user-folder"}); }
 
     void ExpectReadyWindow() {
         const std::size_t choices[] = {12, 15, 5};
@@ -97,7 +97,7 @@ TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
     EXPECT_EQ(fs::last_write_time(kGetrunkenFile), getrunkenTime);
     EXPECT_EQ(fs::last_write_time(kMengeGesamtFile), mengeGesamtTime);
     EXPECT_THAT(TempWorkDir::ReadBytes(kDesktopEntry),
-                testing::HasSubstr(std::string("Exec=\"") + kProgramPath + "\" %f\n"));
+                testing::HasSubstr(std::string("Exec=\"") + kProgramPath + "\" \"--user-folder\" %f\n"));
 }
 
 TEST_F(FormCreateTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {

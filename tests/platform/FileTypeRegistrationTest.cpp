@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ScopedEnv.h"
 #include "TempWorkDir.h"
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScopedEnv;
 using test::TempWorkDir;
+using Command = std::vector<std::string>;
 
 constexpr const char* kPackage = "mime/packages/pegelwart-pgw.xml";
 constexpr const char* kEntry = "applications/pegelwart-pgwfile.desktop";
@@ -39,23 +41,45 @@ std::string ExpectedEntry(const std::string& exec) {
            "Exec=" + exec + "\n";
 }
 
-// A data folder that does not exist yet, and a tool folder without the
-// database tools unless a test puts fakes there.
+void MakeExecutable(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    TempWorkDir::WriteBytes(file, content);
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+// A data folder that does not exist yet, a system data folder, and a tool
+// folder without the database tools unless a test puts fakes there.
 class FileTypeRegistrationTest : public testing::Test {
 protected:
-    void Register(const std::string& programPath) {
-        TRegExtension registration(dataHome.string(), tools.string());
-        registration.Add(".pgw", programPath);
+    void Register(const Command& command) {
+        TRegExtension registration(dataHome.string(), tools.string(), {systemData.string()});
+        registration.Add(".pgw", command);
         registration.Register();
     }
 
+    // Each fake reports, in its own file named after $RUN, its argument,
+    // where its output goes and its parent. $RUN reaches it through the
+    // environment the registration passes on.
+    void InstallFakeTools() {
+        const std::string fake =
+            "#!/bin/sh\n"
+            "PATH=/usr/bin:/bin\n"
+            "out=$(readlink /proc/$$/fd/1)\n"
+            "err=$(readlink /proc/$$/fd/2)\n"
+            "printf '%s\\n%s\\n%s\\n%s\\n' \"$1\" \"$out\" \"$err\" \"$PPID\" > \"$0.$RUN.part\"\n"
+            "mv \"$0.$RUN.part\" \"$0.$RUN.ran\"\n";
+        for (const char* name : kTools) MakeExecutable(tools / name, fake);
+    }
+
+    static constexpr const char* kTools[] = {"update-mime-database", "update-desktop-database"};
     TempWorkDir dir;
     fs::path dataHome = dir.Path() / "data";
+    fs::path systemData = dir.Path() / "system";
     fs::path tools = dir.Path() / "bin";
 };
 
 TEST_F(FileTypeRegistrationTest, WritesMimePackageAndDesktopEntry) {
-    Register("/opt/pegelwart/bin/pegelwart");
+    Register({"/opt/pegelwart/bin/pegelwart"});
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry),
               ExpectedEntry("\"/opt/pegelwart/bin/pegelwart\" %f"));
@@ -66,33 +90,63 @@ TEST_F(FileTypeRegistrationTest, ReplacesWhatAnEarlierStartWrote) {
     fs::create_directories(dataHome / "applications");
     TempWorkDir::WriteBytes(dataHome / kPackage, "alt und viel zu lang, alt und viel zu lang");
     TempWorkDir::WriteBytes(dataHome / kEntry, "alt und viel zu lang, alt und viel zu lang");
-    Register("/neu/pegelwart");
+    Register({"/neu/pegelwart"});
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry), ExpectedEntry("\"/neu/pegelwart\" %f"));
 }
 
 // The Exec value is read by unescaping the string (\\ → \) and then the
 // quoting (\" \` \$ \\ → the character) and the field codes (%% → %).
-TEST_F(FileTypeRegistrationTest, QuotesTheProgramPathForExec) {
+TEST_F(FileTypeRegistrationTest, QuotesEveryArgumentForExec) {
     struct Row {
         const char* name;
-        std::string programPath;
+        Command command;
         std::string exec;
     };
     const Row rows[] = {
-        {"blank", "/home/max mustermann/pegelwart", R"("/home/max mustermann/pegelwart" %f)"},
-        {"doubleQuote", R"(/tmp/a"b/pegelwart)", R"("/tmp/a\\"b/pegelwart" %f)"},
-        {"percent", "/tmp/100%/pegelwart", R"("/tmp/100%%/pegelwart" %f)"},
-        {"dollar", "/tmp/$HOME/pegelwart", R"("/tmp/\\$HOME/pegelwart" %f)"},
-        {"backtick", "/tmp/`id`/pegelwart", R"("/tmp/\\`id\\`/pegelwart" %f)"},
-        {"backslash", R"(/tmp/a\b/pegelwart)", R"("/tmp/a\\\\b/pegelwart" %f)"},
-        {"allTogether", R"(/home/a b"c%d$e/pegelwart)", R"("/home/a b\\"c%%d\\$e/pegelwart" %f)"},
-        {"umlaut", "/home/jörg/pegelwart", R"("/home/jörg/pegelwart" %f)"},
+        {"blank", {"/home/max mustermann/pegelwart"}, R"("/home/max mustermann/pegelwart" %f)"},
+        {"doubleQuote", {R"(/tmp/a"b/pegelwart)"}, R"("/tmp/a\\"b/pegelwart" %f)"},
+        {"percent", {"/tmp/100%/pegelwart"}, R"("/tmp/100%%/pegelwart" %f)"},
+        {"dollar", {"/tmp/$HOME/pegelwart"}, R"("/tmp/\\$HOME/pegelwart" %f)"},
+        {"backtick", {"/tmp/`id`/pegelwart"}, R"("/tmp/\\`id\\`/pegelwart" %f)"},
+        {"backslash", {R"(/tmp/a\b/pegelwart)"}, R"("/tmp/a\\\\b/pegelwart" %f)"},
+        {"allTogether", {R"(/home/a b"c%d$e/pegelwart)"}, R"("/home/a b\\"c%%d\\$e/pegelwart" %f)"},
+        {"umlaut", {"/home/jörg/pegelwart"}, R"("/home/jörg/pegelwart" %f)"},
+        {"withOption", {"/usr/bin/pegelwart", "--user-folder"}, R"("/usr/bin/pegelwart" "--user-folder" %f)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Register(row.programPath);
+        Register(row.command);
         EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry), ExpectedEntry(row.exec));
+    }
+}
+
+// An unset data folder once became "/.local/share" at the root, a relative
+// one a folder below the working folder, and a path that is not UTF-8 an
+// entry reading Exec="" %f.
+TEST_F(FileTypeRegistrationTest, SkipsWhatCannotBeWrittenAsADesktopEntry) {
+    struct Row {
+        const char* name;
+        std::string dataHome;
+        Command command;
+    };
+    const std::string absoluteData = dataHome.string();
+    const Row rows[] = {
+        {"dataHomeUnset", "", {"/opt/pegelwart/bin/pegelwart"}},
+        {"dataHomeRelative", "daten", {"/opt/pegelwart/bin/pegelwart"}},
+        {"pathNotUtf8", absoluteData, {"/opt/p\xFCr/pegelwart"}},
+        {"pathTruncatedUtf8", absoluteData, {"/opt/p\xC3"}},
+        {"pathWithLineBreak", absoluteData, {"/opt/a\nb/pegelwart"}},
+        {"pathRelative", absoluteData, {"bin/pegelwart"}},
+        {"noCommand", absoluteData, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TRegExtension registration(row.dataHome, tools.string(), {});
+        registration.Add(".pgw", row.command);
+        registration.Register();
+        EXPECT_FALSE(fs::exists(dataHome));
+        EXPECT_TRUE(fs::is_empty(dir.Path())) << fs::directory_iterator(dir.Path())->path();
     }
 }
 
@@ -111,7 +165,7 @@ TEST_F(FileTypeRegistrationTest, FailuresAreSilentAndStopTheWriting) {
         fs::remove_all(dataHome);
         if (!row.blockedByFolder.empty()) fs::create_directories(row.blockedByFolder);
         if (!row.blockedByFile.empty()) TempWorkDir::WriteBytes(row.blockedByFile, "kein Ordner");
-        EXPECT_NO_THROW(Register("/opt/pegelwart/bin/pegelwart"));
+        EXPECT_NO_THROW(Register({"/opt/pegelwart/bin/pegelwart"}));
         EXPECT_FALSE(fs::exists(dataHome / kEntry));
     }
 }
@@ -123,10 +177,12 @@ struct ToolReport {
     std::string parent;
 };
 
+fs::path ReportFile(const fs::path& tool, const std::string& run) { return tool.string() + "." + run + ".ran"; }
+
 // Waits for a fake tool to report; the tools run detached, so nothing else
 // tells when they are done.
-ToolReport ReportOf(const fs::path& tool) {
-    const fs::path file = tool.string() + ".ran";
+ToolReport ReportOf(const fs::path& tool, const std::string& run) {
+    const fs::path file = ReportFile(tool, run);
     for (int attempt = 0; attempt < 3000 && !fs::exists(file); ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::istringstream lines(TempWorkDir::ReadBytes(file));
@@ -139,21 +195,9 @@ ToolReport ReportOf(const fs::path& tool) {
 }
 
 TEST_F(FileTypeRegistrationTest, RefreshesBothDatabasesDetached) {
-    // Each fake reports its argument, where its output goes and its parent.
-    const std::string fake =
-        "#!/bin/sh\n"
-        "PATH=/usr/bin:/bin\n"
-        "out=$(readlink /proc/$$/fd/1)\n"
-        "err=$(readlink /proc/$$/fd/2)\n"
-        "printf '%s\\n%s\\n%s\\n%s\\n' \"$1\" \"$out\" \"$err\" \"$PPID\" > \"$0.part\"\n"
-        "mv \"$0.part\" \"$0.ran\"\n";
-    fs::create_directories(tools);
-    for (const char* name : {"update-mime-database", "update-desktop-database"}) {
-        TempWorkDir::WriteBytes(tools / name, fake);
-        fs::permissions(tools / name, fs::perms::owner_all);
-    }
-
-    Register("/opt/pegelwart/bin/pegelwart");
+    InstallFakeTools();
+    const ScopedEnv run("RUN", "1");
+    Register({"/opt/pegelwart/bin/pegelwart"});
 
     struct Row {
         const char* tool;
@@ -165,7 +209,7 @@ TEST_F(FileTypeRegistrationTest, RefreshesBothDatabasesDetached) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tool);
-        const ToolReport report = ReportOf(tools / row.tool);
+        const ToolReport report = ReportOf(tools / row.tool, "1");
         EXPECT_EQ(report.argument, row.argument.string());
         EXPECT_EQ(report.output, "/dev/null");
         EXPECT_EQ(report.errors, "/dev/null");
@@ -173,23 +217,138 @@ TEST_F(FileTypeRegistrationTest, RefreshesBothDatabasesDetached) {
     }
 }
 
+// Every start used to rewrite both files and start both tools.
+TEST_F(FileTypeRegistrationTest, WritesAndRefreshesNothingWhenTheFilesAreCurrent) {
+    InstallFakeTools();
+    const Command command{"/usr/bin/pegelwart", "--user-folder"};
+    {
+        const ScopedEnv run("RUN", "first");
+        Register(command);
+        for (const char* tool : kTools) ReportOf(tools / tool, "first");
+    }
+    TempWorkDir::Backdate(dataHome / kPackage);
+    TempWorkDir::Backdate(dataHome / kEntry);
+    const auto packageTime = fs::last_write_time(dataHome / kPackage);
+    const auto entryTime = fs::last_write_time(dataHome / kEntry);
+    {
+        const ScopedEnv run("RUN", "same");
+        Register(command);
+    }
+    EXPECT_EQ(fs::last_write_time(dataHome / kPackage), packageTime);
+    EXPECT_EQ(fs::last_write_time(dataHome / kEntry), entryTime);
+    {
+        // Tools started for the unchanged files would have been forked
+        // before these and reported by the time these have.
+        const ScopedEnv run("RUN", "changed");
+        Register({"/usr/bin/pegelwart"});
+        for (const char* tool : kTools) ReportOf(tools / tool, "changed");
+    }
+    for (const char* tool : kTools) {
+        SCOPED_TRACE(tool);
+        EXPECT_TRUE(fs::exists(ReportFile(tools / tool, "changed")));
+        EXPECT_FALSE(fs::exists(ReportFile(tools / tool, "same")));
+    }
+    EXPECT_EQ(fs::last_write_time(dataHome / kPackage), packageTime);
+    EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry), ExpectedEntry(R"("/usr/bin/pegelwart" %f)"));
+}
+
+// The installed menu entry that already opens documents with the same command
+// makes the user's files superfluous: they would list the program twice.
+TEST_F(FileTypeRegistrationTest, InstalledEntryWithTheSameCommandTakesTheirPlace) {
+    const fs::path program = tools / "pegelwart";
+    MakeExecutable(program, "#!/bin/sh\n");
+    MakeExecutable(tools / "anderes", "#!/bin/sh\n");
+    const std::string shipped =
+        TempWorkDir::ReadBytes(fs::path(PEGELWART_DATA_DIR) / "desktop" / (InstalledDesktopId() + ".desktop"));
+    const std::string installed = "[Desktop Entry]\nType=Application\nName=Pegelwart\n";
+    const std::string ourType = "MimeType=application/x-pgwfile;\n";
+    const Command withUserFolder{program.string(), "--user-folder"};
+    struct Row {
+        const char* name;
+        fs::path installedIn;
+        std::string entry;
+        Command command;
+        bool userFilesWritten;
+    };
+    const Row rows[] = {
+        {"shippedEntry", systemData, shipped, withUserFolder, false},
+        {"programByPath", systemData, installed + "Exec=" + program.string() + " --user-folder %F\n" + ourType,
+         withUserFolder, false},
+        {"installedForTheUser", dataHome, installed + "Exec=pegelwart --user-folder %f\n" + ourType,
+         withUserFolder, false},
+        {"startedWithoutUserFolder", systemData, shipped, {program.string()}, true},
+        {"otherProgram", systemData, installed + "Exec=anderes --user-folder %f\n" + ourType, withUserFolder,
+         true},
+        {"programNotOnPath", systemData, installed + "Exec=fehlt --user-folder %f\n" + ourType, withUserFolder,
+         true},
+        {"otherType", systemData, installed + "Exec=pegelwart --user-folder %f\nMimeType=text/plain;\n",
+         withUserFolder, true},
+        {"commandOfAnAction", systemData,
+         installed + "Exec=anderes %f\n" + ourType + "\n[Desktop Action neu]\nExec=pegelwart --user-folder %f\n",
+         withUserFolder, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dataHome);
+        fs::remove_all(systemData);
+        // An earlier start of the program left the user's files behind.
+        fs::create_directories(dataHome / "mime/packages");
+        fs::create_directories(dataHome / "applications");
+        TempWorkDir::WriteBytes(dataHome / kPackage, "alt");
+        TempWorkDir::WriteBytes(dataHome / kEntry, "alt");
+        fs::create_directories(row.installedIn / "applications");
+        TempWorkDir::WriteBytes(row.installedIn / "applications" / (InstalledDesktopId() + ".desktop"), row.entry);
+
+        Register(row.command);
+
+        EXPECT_EQ(fs::exists(dataHome / kPackage), row.userFilesWritten);
+        EXPECT_EQ(fs::exists(dataHome / kEntry), row.userFilesWritten);
+        if (row.userFilesWritten) {
+            EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
+        }
+    }
+}
+
 TEST(XdgDataHome, FallsBackToTheHomeFolder) {
     struct Row {
         const char* name;
         const char* xdgDataHome;
+        const char* home;
         std::string expected;
     };
     const Row rows[] = {
-        {"set", "/srv/daten", "/srv/daten"},
-        {"unset", nullptr, "/home/max/.local/share"},
-        {"empty", "", "/home/max/.local/share"},
-        {"relativeIsInvalid", "daten", "/home/max/.local/share"},
+        {"set", "/srv/daten", "/home/max", "/srv/daten"},
+        {"unset", nullptr, "/home/max", "/home/max/.local/share"},
+        {"empty", "", "/home/max", "/home/max/.local/share"},
+        {"relativeIsInvalid", "daten", "/home/max", "/home/max/.local/share"},
+        {"homeUnsetToo", nullptr, nullptr, ""},
+        {"homeRelative", nullptr, "max", ""},
+        {"bothRelative", "daten", "max", ""},
     };
-    ScopedEnv home("HOME", "/home/max");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        ScopedEnv home("HOME", row.home);
         ScopedEnv xdg("XDG_DATA_HOME", row.xdgDataHome);
         EXPECT_EQ(XdgDataHome(), row.expected);
+    }
+}
+
+TEST(XdgDataDirs, KeepsTheAbsoluteFolders) {
+    struct Row {
+        const char* name;
+        const char* xdgDataDirs;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"unset", nullptr, {"/usr/local/share/", "/usr/share/"}},
+        {"empty", "", {"/usr/local/share/", "/usr/share/"}},
+        {"set", "/opt/share:/usr/share", {"/opt/share", "/usr/share"}},
+        {"relativeAndEmptyDropped", "share::/usr/share:", {"/usr/share"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScopedEnv dirs("XDG_DATA_DIRS", row.xdgDataDirs);
+        EXPECT_EQ(XdgDataDirs(), row.expected);
     }
 }
 

@@ -36,7 +36,7 @@ struct MainWindowWith {
     TForm2 form2{dialogs, format};
     TForm3 form3{dialogs, format};
     TForm4 form4{dialogs};
-    TForm1 window{dialogs, format, drinks, values, document, registration, form2, form3, form4};
+    TForm1 window{dialogs, format, drinks, values, document, registration, {"/usr/bin/pegelwart"}, form2, form3, form4};
 };
 
 using MainWindowUnderTest = MainWindowWith<>;

@@ -1,0 +1,117 @@
+# What `cmake --install` puts where, and the Debian package that
+# `cpack -G DEB` makes of it. The menu entry, its icon, the metadata and the
+# document type go by one id, the maker's domain reversed.
+if(NOT PEGELWART_GUI)
+  return()
+endif()
+
+set(PEGELWART_APP_ID de.quendrik.Pegelwart)
+set(pegelwart_data ${PROJECT_SOURCE_DIR}/data)
+
+# 0755 folders and 0644 files, whatever the umask or the checkout's modes.
+set(pegelwart_folder_permissions
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(pegelwart_file_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${pegelwart_folder_permissions})
+
+# The newest entry of the Debian changelog names the package's version and
+# maintainer; a new project version needs a new entry there first, and a new
+# release in the metadata.
+file(STRINGS ${pegelwart_data}/debian/changelog pegelwart_changelog_head LIMIT_COUNT 1)
+if(NOT pegelwart_changelog_head MATCHES "^pegelwart \\(([^)-]+)-([0-9]+)\\) ")
+  message(FATAL_ERROR "data/debian/changelog: the first line is no entry head: ${pegelwart_changelog_head}")
+endif()
+set(pegelwart_debian_release ${CMAKE_MATCH_2})
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "data/debian/changelog: the newest entry is for ${CMAKE_MATCH_1}, "
+                      "the project is ${PROJECT_VERSION}: add an entry for it")
+endif()
+file(STRINGS ${pegelwart_data}/debian/changelog pegelwart_changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT pegelwart_changelog_trailer MATCHES "^ -- ([^<]+ <[^>]+>)  ")
+  message(FATAL_ERROR "data/debian/changelog: the first entry has no trailer line")
+endif()
+set(pegelwart_maintainer ${CMAKE_MATCH_1})
+file(STRINGS ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.metainfo.xml pegelwart_newest_release
+     REGEX "<release " LIMIT_COUNT 1)
+if(NOT pegelwart_newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "data/desktop/${PEGELWART_APP_ID}.metainfo.xml: the newest release "
+                      "is not ${PROJECT_VERSION}: ${pegelwart_newest_release}")
+endif()
+
+# The home page is the one the Help menu opens.
+file(STRINGS ${PROJECT_SOURCE_DIR}/platform/MakerInfo.h pegelwart_home_line REGEX "kMakerHomePage")
+if(NOT pegelwart_home_line MATCHES "\"([^\"]+)\"")
+  message(FATAL_ERROR "platform/MakerInfo.h: no kMakerHomePage")
+endif()
+set(pegelwart_home_page ${CMAKE_MATCH_1})
+
+# Debian wants compressed pages without a time stamp, so that builds compare.
+set(pegelwart_packaging_dir ${PROJECT_BINARY_DIR}/packaging)
+function(pegelwart_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${source} ${output}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+pegelwart_gzip(${pegelwart_data}/man/pegelwart.1 ${pegelwart_packaging_dir}/pegelwart.1.gz)
+pegelwart_gzip(${pegelwart_data}/debian/changelog ${pegelwart_packaging_dir}/changelog.Debian.gz)
+file(MAKE_DIRECTORY ${pegelwart_packaging_dir})
+add_custom_target(pegelwart_compressed_docs ALL
+  DEPENDS ${pegelwart_packaging_dir}/pegelwart.1.gz ${pegelwart_packaging_dir}/changelog.Debian.gz)
+
+install(TARGETS pegelwart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${pegelwart_data}/getraenke.txt ${pegelwart_data}/menge.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pegelwart)
+install(FILES ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${pegelwart_data}/icons/hicolor
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+        FILE_PERMISSIONS ${pegelwart_file_permissions}
+        DIRECTORY_PERMISSIONS ${pegelwart_folder_permissions})
+install(FILES ${pegelwart_packaging_dir}/pegelwart.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Not CMAKE_INSTALL_DOCDIR: that is named after the project, "Pegelwart".
+install(FILES ${pegelwart_data}/debian/copyright ${pegelwart_packaging_dir}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pegelwart)
+install(FILES ${pegelwart_data}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pegelwart)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pegelwart)
+set(CPACK_PACKAGE_VENDOR www.quendrik.de)
+set(CPACK_PACKAGE_CONTACT ${pegelwart_maintainer})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "blood alcohol calculator with a German interface")
+# Without it CPack falls back to a placeholder text of its own.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Pegelwart estimates a person's blood alcohol concentration in per mille
+after a drinking period, from height, weight, age, sex, stomach content,
+the clock times of drinking and the drinks consumed, by the Watson or the
+Widmark method. It also gives a minimum and a maximum, the hour at which
+the alcohol is eliminated and the hour from which the person is fit to
+drive. Calculations are saved as .pgw documents.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program looks for its shipped catalogues below the prefix it was built
+# for, so the package is made only from a build for the package's prefix.
+set(CPACK_PEGELWART_BUILT_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagePrefixCheck.cmake)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${pegelwart_folder_permissions})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${pegelwart_debian_release})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${pegelwart_maintainer})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${pegelwart_home_page})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows' font is loaded by name, and Qt's German texts by file: neither
+# is a library that dpkg-shlibdeps would find.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# No maintainer scripts: the MIME, desktop and icon databases are refreshed by
+# the triggers of the packages that own them.
+include(CPack)

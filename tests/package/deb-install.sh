@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Debian package from end to end: built by CPack from a build for /usr,
+# checked by lintian, installed with apt, its desktop files validated, the
+# installed program started as the menu starts it (desktop-start.sh), then
+# removed again. It installs into the system, so it is no ctest test: CI runs
+# it as root on its throwaway machine (.ci/run).
+#   bash tests/package/deb-install.sh [BUILD_DIR]   (default: build-package)
+set -euo pipefail
+# shellcheck source=../../scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
+
+APP_ID=de.quendrik.Pegelwart
+DESKTOP_FILE=/usr/share/applications/$APP_ID.desktop
+METAINFO_FILE=/usr/share/metainfo/$APP_ID.metainfo.xml
+BUILD=$(realpath -m "${1:-$PEGELWART_ROOT/build-package}")
+OUT=$(mktemp -d "${TMPDIR:-/tmp}/pegelwart-deb.XXXXXX")
+PASSED=0
+INSTALLED_HERE=false
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+pass() {
+  echo "ok: $*"
+  PASSED=$((PASSED + 1))
+}
+
+package_installed() {
+  dpkg-query -W -f='${Status}' pegelwart 2>/dev/null | grep -q "install ok installed"
+}
+
+# A failed run leaves no package behind, only the folder with the .deb.
+cleanup() {
+  local status=$?
+  if $INSTALLED_HERE && package_installed; then
+    apt-get remove -y -q pegelwart >/dev/null || true
+  fi
+  if [ "$status" = 0 ]; then rm -rf "$OUT"; else echo "package folder kept: $OUT" >&2; fi
+}
+trap cleanup EXIT
+
+[ "$(id -u)" -eq 0 ] || fail "run as root: the package is installed into the system"
+package_installed && fail "pegelwart is installed already: remove it first"
+
+export DEBIAN_FRONTEND=noninteractive
+install_missing_packages
+install_missing_packages "${package_tools[@]}"
+
+# A build as a distributor makes it: no tests, warnings as errors, for /usr.
+cmake -S "$PEGELWART_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=OFF -DPEGELWART_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build "$BUILD" -j "$(nproc)"
+(cd "$BUILD" && cpack -G DEB -B "$OUT")
+
+debs=("$OUT"/pegelwart_*.deb)
+if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "expected one pegelwart_*.deb in $OUT, found: ${debs[*]}"
+fi
+deb=${debs[0]}
+pass "built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation libqt6widgets6 libc6; do
+  [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] ||
+    fail "Depends lacks $needed: $depends"
+done
+pass "Depends has fonts-liberation and what dpkg-shlibdeps found: $depends"
+
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'inst$|rm$' || true)
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+pass "no maintainer scripts: the databases are left to the triggers"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
+pass "lintian finds no error"
+
+apt-get install -y -q "$deb"
+INSTALLED_HERE=true
+package_installed || fail "apt-get did not install the package"
+[ "$(command -v pegelwart)" = /usr/bin/pegelwart ] || fail "pegelwart is not /usr/bin/pegelwart"
+pass "apt-get installed the package"
+mapfile -t files < <(dpkg -L pegelwart | while read -r f; do [ -d "$f" ] || echo "$f"; done)
+
+desktop-file-validate "$DESKTOP_FILE" || fail "desktop-file-validate rejects $DESKTOP_FILE"
+pass "desktop-file-validate accepts the installed menu entry"
+appstreamcli validate --no-net "$METAINFO_FILE" || fail "appstreamcli rejects $METAINFO_FILE"
+pass "appstreamcli accepts the installed metadata"
+
+# The triggers of shared-mime-info and desktop-file-utils have run.
+grep -q ':application/x-pgwfile:\*\.pgw$' /usr/share/mime/globs2 ||
+  fail "the system MIME database does not know *.pgw"
+grep -q "^application/x-pgwfile=.*$APP_ID\.desktop" /usr/share/applications/mimeinfo.cache ||
+  fail "the desktop database does not offer $APP_ID.desktop for .pgw documents"
+pass "the MIME and desktop databases know the document type and its program"
+
+log="$OUT/desktop-start.log"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+  bash "$PEGELWART_ROOT/tests/package/desktop-start.sh" /usr/bin/pegelwart /usr/share/pegelwart "$DESKTOP_FILE" \
+  2>&1 | tee "$log" || fail "the installed program did not start as the menu starts it"
+PASSED=$((PASSED + $(grep -c '^ok:' "$log" || true)))
+
+apt-get remove -y -q pegelwart
+package_installed && fail "the package is still installed"
+left=()
+for f in "${files[@]}"; do
+  [ ! -e "$f" ] || left+=("$f")
+done
+[ ${#left[@]} = 0 ] || fail "files left after removal: ${left[*]}"
+! grep -q 'application/x-pgwfile' /usr/share/mime/globs2 ||
+  fail "the system MIME database still knows *.pgw"
+! grep -q "$APP_ID\.desktop" /usr/share/applications/mimeinfo.cache ||
+  fail "the desktop database still offers $APP_ID.desktop"
+pass "apt-get removed the package: ${#files[@]} files and the database entries gone"
+
+echo "package: $PASSED passed, 0 failed"
