@@ -54,8 +54,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             names.push_back(argument);
         }
     }
-    if (names.size() == 1 && !names.front().empty())
-        commandLine.document = std::filesystem::absolute(names.front()).lexically_normal().string();
+    if (names.size() == 1 && !names.front().empty()) {
+        // Without a working folder (it was deleted) a relative name stays as
+        // it is; opening it then reads an empty document.
+        std::error_code noFolder;
+        const std::filesystem::path absolute = std::filesystem::absolute(names.front(), noFolder);
+        commandLine.document = (noFolder ? std::filesystem::path(names.front()) : absolute).lexically_normal().string();
+    }
     return commandLine;
 }
 

@@ -62,5 +62,6 @@ int main() {
     Report("Open, 1,000 drinks", MedianMilliseconds([&] { program.Open("1000.pgw"); }), 100);
     Report("Save, 1,000 drinks", MedianMilliseconds([&] { program.SaveAs("1000.pgw"); }), 100);
     Report("Open, 10,000 drinks", MedianMilliseconds([&] { program.Open("10000.pgw"); }), 100);
+    Report("Save, 10,000 drinks", MedianMilliseconds([&] { program.SaveAs("10000.pgw"); }), 100);
     return 0;
 }

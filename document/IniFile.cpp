@@ -25,8 +25,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
 }
 
-// A name of the file (Windows-1252) as the program compares it.
-std::string FoldedFileName(std::string_view bytes) { return FoldCase(Win1252ToUtf8(Trim(bytes))); }
+// A section name or key as read from the file (Windows-1252), as the program
+// compares it.
+std::string FoldedName(std::string_view bytes) { return FoldCase(Win1252ToUtf8(Trim(bytes))); }
 
 bool IsComment(std::string_view text) {
     const std::string_view trimmed = Trim(text);
@@ -97,7 +98,7 @@ void TIniFile::Parse(std::string_view bytes) {
         }
 
         if (const std::optional<std::string_view> name = SectionName(line.text)) {
-            sectionIndex_.emplace(FoldedFileName(*name), sections_.size());
+            sectionIndex_.emplace(FoldedName(*name), sections_.size());
             sections_.emplace_back().lines.push_back(std::move(line));
         } else if (sections_.empty()) {
             preamble_.push_back(std::move(line));
@@ -105,7 +106,7 @@ void TIniFile::Parse(std::string_view bytes) {
             Section& section = sections_.back();
             if (const std::optional<std::string_view> key = EntryKey(line.text)) {
                 section.lastEntry = section.lines.size();
-                section.keys.emplace(FoldedFileName(*key), section.lastEntry);
+                section.keys.emplace(FoldedName(*key), section.lastEntry);
             }
             section.lines.push_back(std::move(line));
         }
@@ -118,7 +119,7 @@ bool TIniFile::ReadValue(std::string_view section, std::string_view key, std::st
     const Section& entries = sections_[found->second];
     const auto entry = entries.keys.find(FoldCase(key));
     if (entry == entries.keys.end()) return false;
-    const std::string& text = entries.lines[entry->second].text;
+    const std::string& text = entries.Entry(entry->second).text;
     value = Win1252ToUtf8(Trim(std::string_view(text).substr(text.find('=') + 1)));
     return true;
 }
@@ -175,15 +176,11 @@ TIniFile::Section& TIniFile::SectionForWrite(std::string_view section) {
 void TIniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
     Section& entries = SectionForWrite(section);
     const std::string bytes = Utf8ToWin1252(value);
-    const auto [found, added] = entries.keys.emplace(FoldCase(key), entries.lastEntry + 1);
-    if (added) {
-        // Only lines that are no entries follow the last entry, so no index
-        // in `keys` moves.
-        entries.lastEntry = found->second;
-        entries.lines.insert(entries.lines.begin() + static_cast<std::ptrdiff_t>(entries.lastEntry),
-                             {Utf8ToWin1252(key) + "=" + bytes, kNewLineEnd});
+    const auto [found, isNew] = entries.keys.emplace(FoldCase(key), entries.lines.size() + entries.added.size());
+    if (isNew) {
+        entries.added.push_back({Utf8ToWin1252(key) + "=" + bytes, kNewLineEnd});
     } else {
-        std::string& text = entries.lines[found->second].text;
+        std::string& text = entries.Entry(found->second).text;
         text = std::string(Trim(std::string_view(text).substr(0, text.find('=')))) + "=" + bytes;
     }
 }
@@ -198,8 +195,11 @@ std::string TIniFile::Content() const {
         needsEnd = line.end.empty();
     };
     for (const Line& line : preamble_) append(line);
-    for (const Section& section : sections_)
-        for (const Line& line : section.lines) append(line);
+    for (const Section& section : sections_) {
+        for (std::size_t i = 0; i <= section.lastEntry; ++i) append(section.lines[i]);
+        for (const Line& line : section.added) append(line);
+        for (std::size_t i = section.lastEntry + 1; i < section.lines.size(); ++i) append(section.lines[i]);
+    }
     return bytes;
 }
 

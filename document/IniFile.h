@@ -44,8 +44,9 @@ namespace pegelwart {
 class TIniFile {
 public:
     // A document far larger than any the program writes (10,000 drinks take
-    // less than a megabyte) is left alone rather than read.
-    static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024 * 1024;
+    // less than a megabyte) is left alone rather than read: every line costs
+    // memory well beyond its bytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 8 * 1024 * 1024;
 
     // Numbers are read and written with the decimal separator of `format`.
     TIniFile(std::string fileName, const FormatSettings& format);
@@ -78,10 +79,20 @@ private:
         std::string text;  // Windows-1252, without its end
         std::string end;   // "\r\n", "\n", "\r", or "" for a last line without one
     };
+    // The section's lines as read, and the entries written anew, which go
+    // behind lines[lastEntry] in the file. Kept apart so that adding an
+    // entry never moves the lines behind it.
     struct Section {
         std::vector<Line> lines;  // lines[0] is the "[Name]" line
-        std::unordered_map<std::string, std::size_t> keys;  // folded key -> index in lines
-        std::size_t lastEntry = 0;  // the last entry's index; 0 (the section line) when none
+        std::vector<Line> added;
+        // folded key -> index in lines, or lines.size() + index in added
+        std::unordered_map<std::string, std::size_t> keys;
+        std::size_t lastEntry = 0;  // the last entry read; 0 (the section line) when none
+
+        Line& Entry(std::size_t index) { return index < lines.size() ? lines[index] : added[index - lines.size()]; }
+        const Line& Entry(std::size_t index) const {
+            return index < lines.size() ? lines[index] : added[index - lines.size()];
+        }
     };
 
     void Parse(std::string_view bytes);

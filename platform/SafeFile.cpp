@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace pegelwart {
@@ -45,12 +47,25 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// New files get what the user's umask allows of rw-rw-rw-, as an ordinary
-// create would give them.
-mode_t ModeForNewFile() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+// A new, empty file beside `target`, named "." + (the start of) its name +
+// "." + six random letters; the kernel gives it rw-rw-rw- less the umask and
+// the folder's default ACL, as any new file. Sets `temporary` to its name.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::string& temporary) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    // Short enough that the dot and the suffix never push a name past the
+    // usual limit of 255 bytes.
+    const std::string stem = target.filename().string().substr(0, 200);
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, ' ');
+        for (char& c : suffix) c = kLetters[pick(random)];
+        temporary = (folder / ("." + stem + "." + suffix)).string();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // A file that the user may not write, or that nobody may write (the
@@ -60,13 +75,12 @@ bool IsWriteProtected(const std::string& name, const struct stat& existing) {
     return (existing.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0;
 }
 
-// The new file takes over the old one's owner (where allowed, e.g. for root)
-// and permissions, so that replacing it changes only its content.
-bool TakeOverAttributes(int fd, bool replacesRegularFile, const struct stat& existing) {
-    if (!replacesRegularFile) return ::fchmod(fd, ModeForNewFile()) == 0;
-    // Only root may give a file away; anyone else keeps it as their own.
+// The new file takes over the old one's owner and permissions where it may
+// (giving a file away is for root; some file systems keep fixed modes), so
+// that replacing it changes only its content.
+void TakeOverAttributes(int fd, const struct stat& existing) {
     [[maybe_unused]] const int ownerTaken = ::fchown(fd, existing.st_uid, existing.st_gid);
-    return ::fchmod(fd, existing.st_mode & 07777) == 0;
+    [[maybe_unused]] const int modeTaken = ::fchmod(fd, existing.st_mode & 07777);
 }
 
 }  // namespace
@@ -103,17 +117,15 @@ std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax
 bool ReplaceFile(const std::string& name, std::string_view bytes) {
     const std::filesystem::path target(name);
     if (!target.has_filename()) return false;
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-
     struct stat existing {};
     const bool replacesRegularFile = ::lstat(name.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     if (replacesRegularFile && IsWriteProtected(name, existing)) return false;
 
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    FileDescriptor fd(CreateTemporaryBeside(target, temporary));
     if (fd.get() < 0) return false;
-    const bool written = TakeOverAttributes(fd.get(), replacesRegularFile, existing) && WriteAll(fd.get(), bytes) &&
-                         ::fsync(fd.get()) == 0 && fd.Close();
+    if (replacesRegularFile) TakeOverAttributes(fd.get(), existing);
+    const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close();
     if (!written || ::rename(temporary.c_str(), name.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

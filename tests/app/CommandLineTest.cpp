@@ -24,6 +24,9 @@ struct CommandLineCase {
     std::string unknownOption = {};
 };
 
+// The row's name stands for it in test lists, instead of its bytes.
+void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; }
+
 const CommandLineCase kCases[] = {
     {"NoArgument", {}, std::nullopt},
     {"RelativeName", {"rechnung.pgw"}, "rechnung.pgw"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +27,8 @@ struct ResultRow {
     std::vector<std::string> results;  // Edit11, Edit12, Edit13, Edit16, Edit1
     double promille;                   // stored for the method that ran
 };
+// The row's name stands for it in test lists, instead of its bytes.
+void PrintTo(const ResultRow& row, std::ostream* out) { *out << row.name; }
 
 FieldTexts Woman165cm60kg() {
     FieldTexts fields;

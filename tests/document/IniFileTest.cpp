@@ -28,12 +28,6 @@ void Place(const std::optional<std::string>& bytes) {
     if (bytes) TempWorkDir::WriteBytes(kDoc, *bytes);
 }
 
-std::set<std::string> FolderEntries() {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
-    return names;
-}
-
 TEST(IniFile, FindsEntriesByNameWithoutRegardToCase) {
     struct Row {
         const char* name;
@@ -215,7 +209,7 @@ TEST(IniFile, WritesChangeOnlyTheirEntries) {
         ini.UpdateFile();
 
         EXPECT_EQ(TempWorkDir::FileState(kDoc), row.after);
-        EXPECT_EQ(FolderEntries(), std::set<std::string>{kDoc});
+        EXPECT_EQ(TempWorkDir::Entries(), std::set<std::string>{kDoc});
     }
 }
 
@@ -243,7 +237,7 @@ TEST(IniFile, UpdateFileFailsWithoutTouchingWhatIsThere) {
                   "nach " + row.fileName + " kann nicht geschrieben werden");
 
         EXPECT_EQ(fs::symlink_status(row.fileName).type(), before);
-        EXPECT_EQ(FolderEntries(), row.folder);
+        EXPECT_EQ(TempWorkDir::Entries(), row.folder);
     }
 }
 

@@ -85,12 +85,6 @@ std::function<void(DocumentState&)> ExampleOpened(char separator) {
     };
 }
 
-std::set<std::string> FolderEntries() {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
-    return names;
-}
-
 TEST(Save, WritesTheExampleIntoANewFile) {
     for (char separator : {',', '.'}) {
         SCOPED_TRACE(std::string("separator ") + separator);
@@ -103,7 +97,7 @@ TEST(Save, WritesTheExampleIntoANewFile) {
 
         EXPECT_EQ(TempWorkDir::ReadBytes("neu.pgw"), ExampleDocument(separator));
         EXPECT_EQ(run.Capture().Text(), before.Text());
-        EXPECT_EQ(FolderEntries(), (std::set<std::string>{"getrunken.txt", "mengegesamt.txt", "neu.pgw"}));
+        EXPECT_EQ(TempWorkDir::Entries(), (std::set<std::string>{"getrunken.txt", "mengegesamt.txt", "neu.pgw"}));
     }
 }
 
@@ -203,7 +197,6 @@ TEST(Save, CancelWritesNothing) {
 // or absent, and no new file is left beside it. Clock fields already set to
 // "0" keep it.
 TEST(Save, FailureLeavesTheDocumentAsItWas) {
-    const std::string longName = std::string(250, 'n') + ".pgw";
     struct Row {
         const char* name;
         std::string fileName;
@@ -223,10 +216,6 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
          "nach doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
         {"newFileInMissingFolder", "fehlt/doc.pgw", false, [](DocumentFixture&) {},
          "nach fehlt/doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
-        // Room for the document's name, not for the new file beside it:
-        // ".<name>.XXXXXX" exceeds the 255 bytes a name may have.
-        {"noRoomBesideTheDocument", longName, true, [](DocumentFixture&) {},
-         "nach " + longName + " kann nicht geschrieben werden", {"20", "0", "23", "30"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,16 +226,30 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
         EnterExample(run);
         row.arrange(run);
         const std::string document = TempWorkDir::FileState(row.fileName);
-        const std::set<std::string> folder = FolderEntries();
+        const std::set<std::string> folder = TempWorkDir::Entries();
 
         EXPECT_EQ(PlatformErrorMessage([&] { run.SaveAs(row.fileName); }), row.error);
 
         EXPECT_EQ(TempWorkDir::FileState(row.fileName), document);
-        EXPECT_EQ(FolderEntries(), folder);
+        EXPECT_EQ(TempWorkDir::Entries(), folder);
         EXPECT_EQ((Lines{run.window.EditText(EditId::Edit6), run.window.EditText(EditId::Edit7),
                          run.window.EditText(EditId::Edit8), run.window.EditText(EditId::Edit9)}),
                   row.clockFields);
     }
+}
+
+// The new file written beside the document must itself be a valid name when
+// the document's name uses nearly all of the 255 bytes a name may have.
+TEST(Save, ReplacesADocumentWithTheLongestName) {
+    const std::string longName = std::string(250, 'n') + ".pgw";
+    DocumentFixture run;
+    TempWorkDir::WriteBytes(longName, "[Fremd]\r\nx=1\r\n");
+    EnterExample(run);
+
+    run.SaveAs(longName);
+
+    EXPECT_EQ(TempWorkDir::ReadBytes(longName), "[Fremd]\r\nx=1\r\n" + ExampleDocument(','));
+    EXPECT_EQ(TempWorkDir::Entries(), (std::set<std::string>{"getrunken.txt", "mengegesamt.txt", longName}));
 }
 
 }  // namespace

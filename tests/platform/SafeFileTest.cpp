@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 using test::TempWorkDir;
 
 // Everything in the working folder, so that a left-over temporary file shows.
-std::set<std::string> FolderEntries() {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
-    return names;
-}
-
 fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
 
 // Sets the umask while it lives.
@@ -72,7 +66,7 @@ TEST(ReplaceFile, WritesANewFileInPlaceOfWhateverStoodThere) {
         const std::set<std::string> expected =
             row.otherAfter == "<missing>" ? std::set<std::string>{"liste.txt"}
                                           : std::set<std::string>{"anderes.txt", "liste.txt"};
-        EXPECT_EQ(FolderEntries(), expected);
+        EXPECT_EQ(TempWorkDir::Entries(), expected);
     }
 }
 
@@ -97,13 +91,13 @@ TEST(ReplaceFile, FailureLeavesEverythingAsItWas) {
         SCOPED_TRACE(row.name);
         TempWorkDir dir;
         row.prepare();
-        const std::set<std::string> entries = FolderEntries();
+        const std::set<std::string> entries = TempWorkDir::Entries();
         const std::string state = TempWorkDir::FileState(row.fileName);
 
         EXPECT_FALSE(ReplaceFile(row.fileName, "neu\r\n"));
 
         EXPECT_EQ(TempWorkDir::FileState(row.fileName), state);
-        EXPECT_EQ(FolderEntries(), entries);
+        EXPECT_EQ(TempWorkDir::Entries(), entries);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 
 namespace pegelwart::test {
@@ -44,6 +45,13 @@ public:
     // Sets the file's time an hour back, so that a rewrite would show.
     static void Backdate(const std::filesystem::path& file) {
         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    // The names in the working folder, e.g. to see that no file was left behind.
+    static std::set<std::string> Entries() {
+        std::set<std::string> names;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("."))
+            names.insert(entry.path().filename().string());
+        return names;
     }
     static std::string ReadBytes(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
