@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/UserFolder.h"
 #include "platform/gui/QtUserDialogs.h"
+#include "platform/gui/SingleInstance.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/ApplicationLook.h"
 #include "ui/Form1a.h"
@@ -50,6 +52,16 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    pegelwart::SingleInstance instance(QDir::currentPath());
+    switch (instance.ClaimFolder(commandLine.document)) {
+        case pegelwart::SingleInstance::Claim::First: break;
+        case pegelwart::SingleInstance::Claim::HandedOver: return 0;
+        case pegelwart::SingleInstance::Claim::Unreachable:
+            dialogs.ShowError("Pegelwart läuft bereits im Ordner " + QDir::currentPath().toStdString() +
+                              ", antwortet aber nicht. Bitte beenden Sie das andere Programm oder starten Sie "
+                              "Pegelwart in einem anderen Ordner.");
+            return 1;
+    }
     try {
         const pegelwart::FormatSettings format = pegelwart::SystemFormatSettings();
         pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath(),
@@ -71,6 +83,11 @@ int main(int argc, char* argv[]) {
         // Once the window is up, as if the user had chosen the file in "Öffnen".
         if (commandLine.document)
             QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
+        // A later start in this folder hands its document over and asks for the window.
+        QObject::connect(&instance, &pegelwart::SingleInstance::Requested, &Form1, [&Form1](const std::string& file) {
+            if (!file.empty()) Form1.OpenDocumentFile(file);
+            Form1.BringToFront();
+        });
         QApplication::exec();
     } catch (const std::exception& error) {
         dialogs.ShowError(error.what());

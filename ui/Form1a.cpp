@@ -101,6 +101,13 @@ void TForm1::OpenDocumentFile(const std::string& fileName) {
     });
 }
 
+void TForm1::BringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm1::Exit1Click() {
     RunCommand(dialogs_, [this] { pegelwart::Exit1Click(*this, drinks_); });
 }

@@ -69,6 +69,9 @@ public:
     // Opens a document as a confirmed "Öffnen" would, without the dialog: the
     // file the program was started with.
     void OpenDocumentFile(const std::string& fileName);
+    // Shows the window restored, raised and active, for a later start of the
+    // program in the same folder.
+    void BringToFront();
 
     // Method band.
     QLabel* Label15;

@@ -1,0 +1,65 @@
+# One program per working folder: a second start changes no file; given a
+# document it hands it to the running program, which opens it; either way
+# it ends with code 0. A lock left by a killed program does not block the
+# next start; a running program that cannot be reached gives an error box
+# and exit code 1.
+# shellcheck source=e2e-lib.sh disable=SC2119
+source "$(dirname "$0")/e2e-lib.sh"
+
+# Runs a second start in $WORK with the arguments given and waits for its
+# end; sets SECOND_EXIT_CODE. RUNTIME may name another runtime folder.
+second_start() {
+  local runtime=${RUNTIME:-$WORK/runtime} pid round box
+  (cd "$WORK" && exec env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG=de_DE.UTF-8 \
+     XDG_DATA_HOME="$WORK/xdg" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
+     "$PROGRAM" "$@" >>"$WORK/stdout.log" 2>>"$WORK/stderr.log") &
+  pid=$!
+  for ((round = 0; round < POLL_ROUNDS; round++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    # An error box of the second start is answered, so that it can end.
+    box=$(xdotool search --onlyvisible --pid "$pid" --name "$(title_regex "$ERROR_TITLE")" 2>/dev/null | head -n 1 || true)
+    if [ -n "$box" ]; then
+      SECOND_ERROR_BOX=yes
+      xdotool windowfocus --sync "$box" key Return
+    fi
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the second start is still running"
+  SECOND_EXIT_CODE=0
+  wait "$pid" || SECOND_EXIT_CODE=$?
+}
+
+prepare_work_folder
+start_program de_DE.UTF-8
+main=$(wait_for_window "$MAIN_TITLE")
+click_client "$main" 332 228      # hinzufügen: drink 0, amount 0 (10 ml of 5 %)
+expect_file_bytes getrunken.txt '0,4\r\n'
+
+second_start
+expect_equal "exit code of a second start" 0 "$SECOND_EXIT_CODE"
+expect_file_bytes getrunken.txt '0,4\r\n'
+expect_file_bytes mengegesamt.txt '10\r\n'
+program_running || fail "the first program ended"
+
+printf '[ListeItems]\r\nZahl=2\r\n[Summe]\r\n0=Bier / 5 %% - 0,5 l\r\n1=Korn / 32 %% - 20 ml\r\n[Getraenke]\r\n0=20\r\n1=5,12\r\n[Menge]\r\n0=500\r\n1=20\r\n' \
+  > "$WORK/zwei.pgw"
+second_start zwei.pgw
+expect_equal "exit code of a second start with a document" 0 "$SECOND_EXIT_CODE"
+expect_file_bytes getrunken.txt '20\r\n5,12\r\n'
+expect_file_bytes mengegesamt.txt '500\r\n20\r\n'
+expect_no_other_window "$main"
+
+mkdir -p "$WORK/other-runtime"
+chmod 700 "$WORK/other-runtime"
+SECOND_ERROR_BOX=no
+RUNTIME="$WORK/other-runtime" second_start
+expect_equal "exit code when the running program cannot be reached" 1 "$SECOND_EXIT_CODE"
+expect_equal "error box shown" yes "$SECOND_ERROR_BOX"
+expect_file_bytes getrunken.txt '20\r\n5,12\r\n'
+
+kill -9 "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+start_program de_DE.UTF-8
+wait_for_window "$MAIN_TITLE" >/dev/null
+expect_file_bytes getrunken.txt ''
+echo "ok: a lock left by a killed program does not block the next start"
