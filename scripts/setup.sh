@@ -14,6 +14,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick
   shared-mime-info desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 # Only for building and checking the Debian package (tests/package).

@@ -14,3 +14,6 @@ cmake -S "$PEGELWART_ROOT" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug \
   -DPEGELWART_GUI=OFF -DPEGELWART_SANITIZE=ON -DPEGELWART_WERROR=ON
 cmake --build "$sanitized" -j "$(nproc)"
 ctest --test-dir "$sanitized" --output-on-failure -j "$(nproc)"
+
+# Every fuzz target for 30 s on its corpus (tests/fuzz/run.sh).
+bash "$PEGELWART_ROOT/tests/fuzz/run.sh" 30
