@@ -7,11 +7,6 @@
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
-# Line n (from 0) of a catalogue, without its line end.
-catalogue_line() {
-  sed -n "$(($2 + 1))p" "$DATA_DIR/$1" | tr -d '\r'
-}
-
 # Waits for a window of the program other than the main window; prints its id.
 wait_for_dialog() {
   local main=$1 id round
@@ -69,20 +64,7 @@ click_client "$main" 332 316      # berechnen: the body values are saved from it
 expect_no_other_window "$main"
 
 choose_file "$main" ctrl+s "$document"
-{
-  printf '[Algorithmus]\r\nWatson=1\r\nWidmark=0\r\n'
-  printf '[Koerpermasse]\r\nGroesse=180\r\nGewicht=80\r\nAlter=30\r\n'
-  printf '[Geschlecht]\r\nmaennlich=1\r\nweiblich=0\r\n'
-  printf '[Mageninhalt]\r\nF\374llegrad=1\r\n'
-  printf '[Zeitraum]\r\nBeginnStd=20\r\nBeginnMin=0\r\nEndeStd=23\r\nEndeMin=30\r\n'
-  printf '[Gesamt]\r\nAlkoholInGramm=25,12\r\n'
-  printf '[Summe]\r\n0=%s - %s\r\n1=%s - %s\r\n' \
-    "$(catalogue_line getraenke.txt 0)" "$(catalogue_line menge.txt 8)" \
-    "$(catalogue_line getraenke.txt 6)" "$(catalogue_line menge.txt 1)"
-  printf '[ListeItems]\r\nZahl=2\r\n'
-  printf '[Getraenke]\r\n0=20\r\n1=5,12\r\n'
-  printf '[Menge]\r\n0=500\r\n1=20\r\n'
-} > "$WORK/expected.pgw"
+example_document > "$WORK/expected.pgw"
 cmp -s "$WORK/expected.pgw" "$document" || fail "the saved document differs: '$(show_bytes "$document")'"
 echo "ok: the saved document holds the expected bytes"
 

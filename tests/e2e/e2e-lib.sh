@@ -188,6 +188,29 @@ enter_person_and_times() {
   enter_field "$main" 452 162 "$5"  # Edit9, end minute
 }
 
+# Line n (from 0) of a shipped catalogue, without its line end.
+catalogue_line() {
+  sed -n "$(($2 + 1))p" "$DATA_DIR/$1" | tr -d '\r'
+}
+
+# The worked example as Save writes it under a German locale: Watson, 180 cm,
+# 80 kg, 30 years, kleine Mahlzeit, 20:00 to 23:30, drink 0 with amount 8
+# (20 g) and drink 6 with amount 1 (5,12 g).
+example_document() {
+  printf '[Algorithmus]\r\nWatson=1\r\nWidmark=0\r\n'
+  printf '[Koerpermasse]\r\nGroesse=180\r\nGewicht=80\r\nAlter=30\r\n'
+  printf '[Geschlecht]\r\nmaennlich=1\r\nweiblich=0\r\n'
+  printf '[Mageninhalt]\r\nF\374llegrad=1\r\n'
+  printf '[Zeitraum]\r\nBeginnStd=20\r\nBeginnMin=0\r\nEndeStd=23\r\nEndeMin=30\r\n'
+  printf '[Gesamt]\r\nAlkoholInGramm=25,12\r\n'
+  printf '[Summe]\r\n0=%s - %s\r\n1=%s - %s\r\n' \
+    "$(catalogue_line getraenke.txt 0)" "$(catalogue_line menge.txt 8)" \
+    "$(catalogue_line getraenke.txt 6)" "$(catalogue_line menge.txt 1)"
+  printf '[ListeItems]\r\nZahl=2\r\n'
+  printf '[Getraenke]\r\n0=20\r\n1=5,12\r\n'
+  printf '[Menge]\r\n0=500\r\n1=20\r\n'
+}
+
 # Puts a marker into the clipboard and waits until it can be read back, so
 # that a later copy is told apart from what stood there before.
 CLIPBOARD_MARKER="@@pegelwart-e2e-no-copy@@"

@@ -44,18 +44,7 @@ expect_equal "first drink offered" "Met / 11 %" "$(read_client_field "$main" 116
 stop_program
 
 echo "case: a relative document is opened from the start folder"
-{
-  printf '[Algorithmus]\r\nWatson=1\r\nWidmark=0\r\n'
-  printf '[Koerpermasse]\r\nGroesse=180\r\nGewicht=80\r\nAlter=30\r\n'
-  printf '[Geschlecht]\r\nmaennlich=1\r\nweiblich=0\r\n'
-  printf '[Mageninhalt]\r\nF\374llegrad=1\r\n'
-  printf '[Zeitraum]\r\nBeginnStd=20\r\nBeginnMin=0\r\nEndeStd=23\r\nEndeMin=30\r\n'
-  printf '[Gesamt]\r\nAlkoholInGramm=25,12\r\n'
-  printf '[Summe]\r\n0=Bier / 5 %% - 0,5 l\r\n1=Korn / 32 %% - 20 ml\r\n'
-  printf '[ListeItems]\r\nZahl=2\r\n'
-  printf '[Getraenke]\r\n0=20\r\n1=5,12\r\n'
-  printf '[Menge]\r\n0=500\r\n1=20\r\n'
-} > "$WORK/rechnung.pgw"
+example_document > "$WORK/rechnung.pgw"
 start_program de_DE.UTF-8 --user-folder rechnung.pgw
 main=$(wait_for_window "$MAIN_TITLE")
 expect_file_bytes xdg/pegelwart/getrunken.txt '20\r\n5,12\r\n'

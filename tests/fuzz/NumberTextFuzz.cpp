@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "SwapSeparators.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -18,20 +19,10 @@ namespace {
 
 using fuzz::ParseFloat;
 using fuzz::Require;
+using test::SwapSeparators;
 
 const FormatSettings kComma{','};
 const FormatSettings kPoint{'.'};
-
-std::string SwapSeparators(std::string text) {
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
-        } else if (c == '.') {
-            c = ',';
-        }
-    }
-    return text;
-}
 
 bool SameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 

@@ -6,27 +6,17 @@
 #include <string>
 
 #include "PlatformErrorMessage.h"
+#include "SwapSeparators.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
 namespace {
 
 using test::PlatformErrorMessage;
+using test::SwapSeparators;
 
 const FormatSettings kComma{','};
 const FormatSettings kPoint{'.'};
-
-// Rows are written for a comma separator; under a point the two swap places.
-std::string SwapSeparators(std::string text) {
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
-        } else if (c == '.') {
-            c = ',';
-        }
-    }
-    return text;
-}
 
 TEST(FloatToStr, WritesFifteenDigitsUnderEitherSeparator) {
     struct Row {
