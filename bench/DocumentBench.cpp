@@ -5,32 +5,14 @@
 #include <string>
 
 #include "BenchTiming.h"
-#include "FakeDocumentDialog.h"
-#include "FakeMainWindow.h"
-#include "FakeUserDialogs.h"
+#include "DocumentSession.h"
 #include "TempWorkDir.h"
 #include "document/DocumentCommands.h"
 
 namespace pegelwart {
 namespace {
 
-struct Program {
-    test::FakeMainWindow window;
-    test::FakeUserDialogs dialogs;
-    test::FakeDocumentDialog saveDialog;
-    DrinkLists drinks;
-    CalcValues values;
-    DocumentValues document;
-    FormatSettings format;
-
-    void Open(const std::string& fileName) {
-        OpenDocument(window, dialogs, fileName, drinks, values, document, format);
-    }
-    void SaveAs(const std::string& fileName) {
-        saveDialog.Confirm(fileName);
-        Save1Click(window, saveDialog, drinks, values, format);
-    }
-};
+using Program = test::DocumentSession;
 
 // A calculation with `count` drinks, saved as `fileName`.
 void WriteDocument(const std::string& fileName, int count) {

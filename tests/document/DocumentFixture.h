@@ -6,14 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeDocumentDialog.h"
-#include "FakeMainWindow.h"
-#include "FakeUserDialogs.h"
+#include "DocumentSession.h"
 #include "TempWorkDir.h"
-#include "calc/CalcValues.h"
-#include "document/DocumentCommands.h"
-#include "document/DocumentValues.h"
-#include "drinks/DrinkLists.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart::test {
@@ -79,16 +73,8 @@ struct DocumentState {
 
 // One run of the program in a fresh working folder: empty scratch files,
 // Watson, männlich and "leerer Magen" chosen, nothing opened yet.
-struct DocumentFixture {
+struct DocumentFixture : DocumentSession {
     TempWorkDir dir;
-    FakeMainWindow window;
-    FakeUserDialogs dialogs;
-    FakeDocumentDialog openDialog;
-    FakeDocumentDialog saveDialog;
-    DrinkLists drinks;
-    CalcValues values;
-    DocumentValues document;
-    FormatSettings format;
 
     DocumentFixture() {
         TempWorkDir::WriteBytes(kGetrunkenFile, "");
@@ -96,15 +82,6 @@ struct DocumentFixture {
         window.SetComboItemIndex(ComboId::ComboBox3, 0);
     }
 
-    void Open(const std::string& fileName) {
-        OpenDocument(window, dialogs, fileName, drinks, values, document, format);
-    }
-    void Open1() { Open1Click(window, dialogs, openDialog, drinks, values, document, format); }
-    void Save1() { Save1Click(window, saveDialog, drinks, values, format); }
-    void SaveAs(const std::string& fileName) {
-        saveDialog.Confirm(fileName);
-        Save1();
-    }
 
     // The consumed drinks as adding them leaves them: list box lines, both
     // scratch lists and their files.

@@ -12,9 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "FakeDocumentDialog.h"
-#include "FakeMainWindow.h"
-#include "FakeUserDialogs.h"
+#include "DocumentSession.h"
 #include "FuzzSupport.h"
 #include "TempWorkDir.h"
 #include "calc/CalcValues.h"
@@ -147,21 +145,13 @@ void CheckIniRoundTrip(const std::string& bytes) {
 }
 
 // One run of the program: the window, its dialogs and the module values.
-struct Session {
-    test::FakeMainWindow window;
-    test::FakeUserDialogs dialogs;
-    test::FakeDocumentDialog saveDialog;
-    DrinkLists drinks;
-    CalcValues values;
-    DocumentValues document;
+struct Session : test::DocumentSession {
+    Session() { format = kFormat; }
 
-    void Open(const std::string& fileName) {
-        OpenDocument(window, dialogs, fileName, drinks, values, document, kFormat);
-    }
-    void SaveAs(const std::string& fileName) {
+    // Into a new file, so that nothing of an earlier input is merged.
+    void SaveAsNew(const std::string& fileName) {
         std::filesystem::remove(fileName);
-        saveDialog.Confirm(fileName);
-        Save1Click(window, saveDialog, drinks, values, kFormat);
+        SaveAs(fileName);
     }
 
     // The numbers Save converts or writes, as Open left them.
@@ -205,14 +195,14 @@ void CheckOpenSaveRoundTrip(const std::string& bytes) {
                     [](const std::string& text) { return fuzz::IsOverflowText(text, kFormat); }))
         return;
 
-    first.SaveAs("a.pgw");
+    first.SaveAsNew("a.pgw");
     Session second;
     second.Open("a.pgw");
     CheckOpened(second);
     Require(SameCalculation(first, second), "a saved calculation opens as the same calculation");
     Require(second.document.ListeItemsZahl == static_cast<std::int32_t>(first.window.listBox.size()),
             "a saved document counts its drinks");
-    second.SaveAs("b.pgw");
+    second.SaveAsNew("b.pgw");
     Require(TempWorkDir::ReadBytes("b.pgw") == TempWorkDir::ReadBytes("a.pgw"),
             "an opened document saves as the same bytes", TempWorkDir::ReadBytes("a.pgw"));
 }
