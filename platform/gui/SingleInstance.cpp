@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 namespace pegelwart {
@@ -13,67 +15,59 @@ namespace {
 
 // A later start waits this long for the first one to answer; the first one
 // answers from its event loop, which may still be busy starting up.
-constexpr int kAnswerMilliseconds = 10000;
-constexpr int kConnectMilliseconds = 2000;
-// A request is "OPEN " and the file name's bytes, ended by a zero byte (which
-// no file name holds); the answer is "OK\n".
-constexpr char kOpen[] = "OPEN ";
-constexpr char kAnswer[] = "OK\n";
+constexpr std::chrono::milliseconds kAnswerTime{10000};
 
-// The user's private runtime folder (mode 0700), so that no other user can
+// In the user's private runtime folder (mode 0700), so that no other user can
 // listen in the program's place.
-QString ServerName(const QString& folder) {
+std::string SocketPath(const QString& folder) {
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/pegelwart-") +
-           QString::fromLatin1(hash);
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                             QStringLiteral("/pegelwart-") + QString::fromLatin1(hash))
+        .toStdString();
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& folder)
-    : lock_(QDir(folder).filePath(QStringLiteral(".pegelwart.lock"))), serverName_(ServerName(folder)) {
+    : lock_(QDir(folder).filePath(QStringLiteral(".pegelwart.lock"))), socketPath_(SocketPath(folder)) {
     // Only a dead owner makes a lock stale, never its age: the program runs for hours.
     lock_.setStaleLockTime(0);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Receive);
 }
 
 SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::string>& document) {
     if (lock_.tryLock(0)) {
-        // A socket file left by a program that died would block listening.
-        QLocalServer::removeServer(serverName_);
-        server_.listen(serverName_);
+        Listen();
         return Claim::First;
     }
     // A folder where no lock can be made at all (not writable) is not held by
     // anyone: start as always and let the files tell.
     if (lock_.error() != QLockFile::LockFailedError) return Claim::First;
-
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(kConnectMilliseconds)) return Claim::Unreachable;
-    socket.write(QByteArray(kOpen) + QByteArray::fromStdString(document.value_or(std::string())) + '\0');
-    socket.flush();
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kAnswerMilliseconds)) return Claim::Unreachable;
-    return socket.readLine() == kAnswer ? Claim::HandedOver : Claim::Unreachable;
+    return HandOverDocument(socketPath_, document.value_or(std::string()), kAnswerTime) == HandOverResult::Answered
+               ? Claim::HandedOver
+               : Claim::Unreachable;
 }
 
-void SingleInstance::Receive() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray received = socket->peek(socket->bytesAvailable());
-            const qsizetype end = received.indexOf('\0');
-            if (end < 0) return;
-            socket->read(end + 1);
-            if (!received.startsWith(kOpen)) {
-                socket->disconnectFromServer();
-                return;
-            }
-            socket->write(kAnswer);
-            socket->flush();
-            EmitWhenNoModalDialog(received.mid(int(sizeof kOpen) - 1, end - qsizetype(sizeof kOpen - 1)).toStdString());
+// Without a socket the program still runs; later starts then say it does not answer.
+void SingleInstance::Listen() {
+    listener_ = HandOverListener::Listen(socketPath_);
+    if (!listener_) return;
+    auto* waiting = new QSocketNotifier(qintptr(listener_->Descriptor()), QSocketNotifier::Read, this);
+    connect(waiting, &QSocketNotifier::activated, this, &SingleInstance::AcceptWaiting);
+}
+
+// Each later start is read as its bytes arrive, so that a slow one never
+// holds up the window.
+void SingleInstance::AcceptWaiting() {
+    for (FileDescriptor connection = listener_->Accept(); connection.valid(); connection = listener_->Accept()) {
+        auto request = std::make_shared<HandOverRequest>(std::move(connection));
+        auto* readable = new QSocketNotifier(qintptr(request->Descriptor()), QSocketNotifier::Read, this);
+        connect(readable, &QSocketNotifier::activated, this, [this, readable, request] {
+            const HandOverRequest::State state = request->ReadAvailable();
+            if (state == HandOverRequest::State::Waiting) return;
+            // The notifier goes before the connection it watches is closed.
+            readable->setEnabled(false);
+            readable->deleteLater();
+            if (state == HandOverRequest::State::Complete) EmitWhenNoModalDialog(request->Document());
         });
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <optional>
 #include <string>
+
+#include "platform/HandOver.h"
 
 namespace pegelwart {
 
@@ -34,12 +35,13 @@ Q_SIGNALS:
     void Requested(const std::string& document);
 
 private:
-    void Receive();
+    void Listen();
+    void AcceptWaiting();
     void EmitWhenNoModalDialog(const std::string& document);
 
     QLockFile lock_;
-    QString serverName_;
-    QLocalServer server_;
+    std::string socketPath_;
+    std::optional<HandOverListener> listener_;
 };
 
 }  // namespace pegelwart

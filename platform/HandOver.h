@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/FileDescriptor.h"
+
+namespace pegelwart {
+
+// How a later start in a working folder talks to the program that holds it:
+// over a Unix socket in the user's private runtime folder it sends "OPEN ",
+// the document's name (empty: just the window) and a zero byte, which no file
+// name holds; the running program answers "OK\n". Either side hangs up on a
+// peer of another user.
+
+// The running program's end: a listening socket that never blocks.
+class HandOverListener {
+public:
+    // Listens at `socketPath`, replacing a socket file that a program which
+    // died left there. Nothing comes back when the socket cannot be made.
+    static std::optional<HandOverListener> Listen(const std::string& socketPath);
+
+    // Readable when a later start is waiting to be taken.
+    int Descriptor() const { return socket_.get(); }
+    // The next waiting connection of this user, non-blocking; an invalid
+    // descriptor when none is waiting.
+    FileDescriptor Accept() const;
+
+private:
+    explicit HandOverListener(FileDescriptor socket) : socket_(std::move(socket)) {}
+    FileDescriptor socket_;
+};
+
+// One request on an accepted connection, read as its bytes arrive.
+class HandOverRequest {
+public:
+    explicit HandOverRequest(FileDescriptor connection) : connection_(std::move(connection)) {}
+
+    enum class State { Waiting, Complete, Refused };
+    // Reads what has arrived. Complete: Document() holds the name and the
+    // answer has been sent. Refused: not our request, too long or the peer
+    // hung up; drop the connection.
+    State ReadAvailable();
+    int Descriptor() const { return connection_.get(); }
+    const std::string& Document() const { return document_; }
+
+private:
+    FileDescriptor connection_;
+    std::string received_;
+    std::string document_;
+};
+
+enum class HandOverResult { Answered, Unreachable };
+
+// A later start's end: hands `document` to the program listening at
+// `socketPath`. Unreachable when nobody listens there, or nobody answers
+// within `answerTime`.
+HandOverResult HandOverDocument(const std::string& socketPath, const std::string& document,
+                                std::chrono::milliseconds answerTime);
+
+}  // namespace pegelwart

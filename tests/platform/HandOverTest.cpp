@@ -1,0 +1,119 @@
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "TempWorkDir.h"
+#include "platform/HandOver.h"
+
+namespace pegelwart {
+namespace {
+
+using namespace std::chrono_literals;
+using test::TempWorkDir;
+
+// Waits for the next connection and reads its request to the end, as the
+// running program's event loop does.
+HandOverRequest::State ServeOne(const HandOverListener& listener, std::string& document) {
+    pollfd waiting{listener.Descriptor(), POLLIN, 0};
+    if (::poll(&waiting, 1, 5000) != 1) return HandOverRequest::State::Waiting;
+    HandOverRequest request(listener.Accept());
+    for (;;) {
+        pollfd readable{request.Descriptor(), POLLIN, 0};
+        if (::poll(&readable, 1, 5000) != 1) return HandOverRequest::State::Waiting;
+        const HandOverRequest::State state = request.ReadAvailable();
+        if (state == HandOverRequest::State::Waiting) continue;
+        document = request.Document();
+        return state;
+    }
+}
+
+// A connection of this user that has sent `bytes`, as a foreign or broken peer would.
+FileDescriptor SendRaw(const std::string& socketPath, const std::string& bytes) {
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    EXPECT_EQ(::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::send(socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    return socket;
+}
+
+TEST(HandOver, TheRunningProgramReceivesTheDocumentAndAnswers) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    // Any bytes a file name may hold, and none at all (only the window is asked for).
+    for (const std::string& document : {std::string("/home/anna/Geburtstag \xe4\xf6\xfc \xc3\xa4.pgw"), std::string()}) {
+        auto sent = std::async(std::launch::async, [&] { return HandOverDocument(path, document, 5s); });
+        std::string received = "untouched";
+        EXPECT_EQ(ServeOne(*listener, received), HandOverRequest::State::Complete);
+        EXPECT_EQ(received, document);
+        EXPECT_EQ(sent.get(), HandOverResult::Answered);
+    }
+}
+
+TEST(HandOver, NobodyListeningOrAnsweringIsUnreachable) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "no socket";
+
+    // The socket of a program that died stays behind; nobody accepts on it.
+    ASSERT_TRUE(HandOverListener::Listen(path));
+    ASSERT_TRUE(std::filesystem::is_socket(path));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "left-over socket";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "a refused connection needs no waiting";
+
+    // A program that is alive but never gets to answer.
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener) << "a left-over socket is replaced";
+    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 200ms), HandOverResult::Unreachable) << "no answer";
+}
+
+TEST(HandOver, OnlyOurRequestIsTaken) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool hangUp;
+    };
+    const Case cases[] = {
+        {"another request", std::string("GET /a.pgw\0", 11), false},
+        {"hung up before the end", "OPEN /a.pgw", true},
+        {"longer than any file name", "OPEN /" + std::string(70000, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        FileDescriptor peer = SendRaw(path, c.bytes);
+        if (c.hangUp) peer.Close();
+        std::string received;
+        EXPECT_EQ(ServeOne(*listener, received), HandOverRequest::State::Refused) << c.what;
+    }
+}
+
+TEST(HandOver, NoSocketWhereItCannotBeMade) {
+    TempWorkDir dir;
+    // Something else than a socket at the name is never removed.
+    TempWorkDir::WriteBytes(dir.Path() / "s", "keep");
+    EXPECT_FALSE(HandOverListener::Listen((dir.Path() / "s").string()));
+    EXPECT_EQ(TempWorkDir::FileState(dir.Path() / "s"), "keep");
+    // A name longer than a socket address holds.
+    const std::string tooLong = (dir.Path() / std::string(120, 'x')).string();
+    EXPECT_FALSE(HandOverListener::Listen(tooLong));
+    EXPECT_EQ(HandOverDocument(tooLong, "/a.pgw", 1s), HandOverResult::Unreachable);
+}
+
+}  // namespace
+}  // namespace pegelwart
