@@ -29,19 +29,19 @@ std::string SocketPath(const QString& folder) {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& folder)
-    : lock_(QDir(folder).filePath(QStringLiteral(".pegelwart.lock"))), socketPath_(SocketPath(folder)) {
-    // Only a dead owner makes a lock stale, never its age: the program runs for hours.
-    lock_.setStaleLockTime(0);
-}
+    : lock_(QFile::encodeName(QDir(folder).filePath(QStringLiteral(".pegelwart.lock"))).toStdString()),
+      socketPath_(SocketPath(folder)) {}
 
 SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::string>& document) {
-    if (lock_.tryLock(0)) {
-        Listen();
-        return Claim::First;
+    switch (lock_.Result()) {
+        case FolderLock::State::Taken:
+            Listen();
+            return Claim::First;
+        // A folder where no lock can be made at all (not writable) is not
+        // held by anyone: start as always and let the files tell.
+        case FolderLock::State::Unavailable: return Claim::First;
+        case FolderLock::State::HeldElsewhere: break;
     }
-    // A folder where no lock can be made at all (not writable) is not held by
-    // anyone: start as always and let the files tell.
-    if (lock_.error() != QLockFile::LockFailedError) return Claim::First;
     return HandOverDocument(socketPath_, document.value_or(std::string()), kAnswerTime) == HandOverResult::Answered
                ? Claim::HandedOver
                : Claim::Unreachable;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <optional>
 #include <string>
 
+#include "platform/FolderLock.h"
 #include "platform/HandOver.h"
 
 namespace pegelwart {
@@ -14,18 +14,18 @@ namespace pegelwart {
 // scratch files. The first start holds a lock file in the folder and listens
 // on a socket in the user's private runtime folder; a later start hands it
 // the document it was given (or just asks it to come to the front) and ends.
-// A lock left by a program that died is taken over.
+// A program that died leaves no lock behind.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Claim { First, HandedOver, Unreachable };
 
-    // `folder`: the absolute working folder.
+    // `folder`: the absolute working folder. Its lock is tried here, once.
     explicit SingleInstance(const QString& folder);
 
-    // Takes the folder, or hands `document` (an absolute file name, as bytes)
-    // to the program that holds it. Unreachable: another program holds the
-    // folder but does not answer.
+    // Listens when the folder is this program's, or hands `document` (an
+    // absolute file name, as bytes) to the program that holds it.
+    // Unreachable: another program holds the folder but does not answer.
     Claim ClaimFolder(const std::optional<std::string>& document);
 
 Q_SIGNALS:
@@ -39,7 +39,7 @@ private:
     void AcceptWaiting();
     void EmitWhenNoModalDialog(const std::string& document);
 
-    QLockFile lock_;
+    FolderLock lock_;
     std::string socketPath_;
     std::optional<HandOverListener> listener_;
 };
