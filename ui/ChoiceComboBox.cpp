@@ -1,11 +1,21 @@
 #include "ui/ChoiceComboBox.h"
 
+#include <QCompleter>
+#include <QLineEdit>
+
 namespace pegelwart {
 
 ChoiceComboBox::ChoiceComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    // Editable through a line edit of our own: setEditable(true) would build
+    // the drop-down list at once (it is built when it first drops down), and
+    // a line edit without a completer would get one bound to the items. The
+    // bare completer given here is cheap to make and never used; the box
+    // completes nothing.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
     setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
 }
 
 int ChoiceComboBox::ItemIndex() const {

@@ -1,12 +1,13 @@
 #include "ui/ClickableImage.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
+
+#include "ui/ResourcePixmap.h"
 
 namespace pegelwart {
 
 ClickableImage::ClickableImage(const QString& resource, QWidget* parent) : QLabel(parent) {
-    setPixmap(QPixmap(resource));
+    setPixmap(ResourcePixmap(resource));
     resize(pixmap().size());
     setFocusPolicy(Qt::NoFocus);
 }

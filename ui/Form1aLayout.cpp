@@ -18,6 +18,7 @@
 #include "ui/Form1a.h"
 #include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
+#include "ui/ResourcePixmap.h"
 
 namespace pegelwart {
 
@@ -142,9 +143,9 @@ QAction* MakeSeparator(QMenu* menu, const char* name) {
 void TForm1::CreateLayout() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kMakerDomain) + QStringLiteral("  - ") + QString::fromUtf8(kProductName));
-    QIcon icon(QStringLiteral(":/images/cocktail.png"));
-    icon.addFile(QStringLiteral(":/images/cocktail-32.png"));
-    icon.addFile(QStringLiteral(":/images/cocktail-48.png"));
+    QIcon icon;
+    for (const char* picture : {":/images/cocktail.png", ":/images/cocktail-32.png", ":/images/cocktail-48.png"})
+        icon.addPixmap(ResourcePixmap(QString::fromLatin1(picture)));
     setWindowIcon(icon);
     setFont(ClassicFont(8));
 

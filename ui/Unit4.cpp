@@ -1,12 +1,12 @@
 #include "ui/Unit4.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ClickableImage.h"
+#include "ui/ResourcePixmap.h"
 #include "platform/MakerInfo.h"
 
 namespace pegelwart {
@@ -24,7 +24,7 @@ TForm4::TForm4(UserDialogs& dialogs, QWidget* parent)
     Image2->setObjectName(QStringLiteral("Image2"));
 
     Image1->move(144, 0);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/images/wordmark.png")));
+    Image2->setPixmap(ResourcePixmap(QStringLiteral(":/images/wordmark.png")));
     Image2->setGeometry(QRect(QPoint(8, 16), Image2->pixmap().size()));
 
     connect(Image1, &ClickableImage::clicked, this, &TForm4::Image1Click);
