@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,10 +69,11 @@ int main(int argc, char* argv[]) {
                                                pegelwart::XdgDataDirs());
         // The dialogs come first, without an owner (they centre on the desktop
         // anyway): the main window receives them when it is built, and they
-        // outlive it.
+        // outlive it. The About box is built when it is first opened.
         pegelwart::TForm2 Form2(dialogs, format);
         pegelwart::TForm3 Form3(dialogs, format);
-        pegelwart::TForm4 Form4(dialogs);
+        pegelwart::DialogOnDemand<pegelwart::TForm4> Form4(
+            [&dialogs] { return std::make_unique<pegelwart::TForm4>(dialogs); });
         pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1,
                                 pegelwart::RegisteredCommand(pegelwart::RunningProgramPath(), commandLine), Form2,
                                 Form3, Form4);

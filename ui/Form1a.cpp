@@ -1,7 +1,6 @@
 #include "ui/Form1a.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <utility>
@@ -23,7 +22,7 @@ namespace pegelwart {
 
 TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
                DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
-               HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox, QWidget* parent)
+               HourQuestion& startHour, HourQuestion& endHour, ModalDialog& aboutBox, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       format_(format),
@@ -121,7 +120,7 @@ void TForm1::Hintergrund1Click() {
 }
 
 void TForm1::berPegelwart1Click() {
-    RunCommand(dialogs_, [this] { aboutBox_.exec(); });
+    RunCommand(dialogs_, [this] { aboutBox_.Run(); });
 }
 
 void TForm1::Image1Click() {

@@ -12,9 +12,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
+#include "ui/DialogOnDemand.h"
 
 class QAction;
-class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -46,7 +46,7 @@ public:
     // `startHour` and `endHour` are Form2 and Form3, `aboutBox` is Form4.
     TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
            DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
-           HourQuestion& startHour, HourQuestion& endHour, QDialog& aboutBox, QWidget* parent = nullptr);
+           HourQuestion& startHour, HourQuestion& endHour, ModalDialog& aboutBox, QWidget* parent = nullptr);
 
     std::string EditText(EditId edit) const override;
     void SetEditText(EditId edit, const std::string& text) override;
@@ -200,7 +200,7 @@ private:
     const std::vector<std::string> programCommand_;
     HourQuestion& startHour_;
     HourQuestion& endHour_;
-    QDialog& aboutBox_;
+    ModalDialog& aboutBox_;
 };
 
 }  // namespace pegelwart

@@ -8,6 +8,7 @@
 #include "ui/Form1a.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/DialogOnDemand.h"
 #include "ui/Unit4.h"
 
 class QWidget;
@@ -35,7 +36,8 @@ struct MainWindowWith {
     TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
     TForm2 form2{dialogs, format};
     TForm3 form3{dialogs, format};
-    TForm4 form4{dialogs};
+    // Built on first use, as in the program.
+    DialogOnDemand<TForm4> form4{[this] { return std::make_unique<TForm4>(dialogs); }};
     TForm1 window{dialogs, format, drinks, values, document, registration, {"/usr/bin/pegelwart"}, form2, form3, form4};
 };
 

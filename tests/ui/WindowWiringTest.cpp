@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,13 @@ QStringList Results(const TForm1& window) {
         results << field->text();
     results << (window.Label18->isHidden() ? "hidden" : "shown") << (window.Label23->isHidden() ? "hidden" : "shown");
     return results;
+}
+
+// The top-level widget of that name, if one exists.
+const QWidget* NamedTopLevel(const QString& name) {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name) return widget;
+    return nullptr;
 }
 
 QStringList ListLines(const TForm1& window) {
@@ -98,13 +106,16 @@ private Q_SLOTS:
     }
 
     void aboutBoxOpensFromTheHelpMenu() {
-        ModalScript script({[this](QWidget*) { form_->form4.Button1->click(); }});
+        ModalScript script({[this](QWidget*) { form_->form4.Get().Button1->click(); }});
+        // Built when first asked for, not with the main window.
+        QVERIFY(!NamedTopLevel("Form4"));
 
         Window().berPegelwart1->trigger();
 
         QCOMPARE(script.seen, QStringList{"Form4"});
         QVERIFY(script.AllStepsTaken());
-        QVERIFY(!form_->form4.isVisible());
+        QVERIFY(!form_->form4.Get().isVisible());
+        QCOMPARE(NamedTopLevel("Form4"), &form_->form4.Get());
     }
 
     // A getrunken.txt edited by hand with a line that is no number. Each
