@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/UserFolder.h"
+#include "platform/gui/FontConfigWarmUp.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/SystemFormatSettings.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
     pegelwart::CalcValues values;
     pegelwart::DocumentValues document;
 
+    // Read while Qt connects to the display; done before the first widget.
+    pegelwart::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
+    fontConfig.Wait();
     pegelwart::PrepareApplication(application);
     // QApplication has taken its own options (-platform, -style, ...) out of
     // argv; a relative document is made absolute here, before the folder changes.
@@ -69,10 +73,12 @@ int main(int argc, char* argv[]) {
                                                pegelwart::XdgDataDirs());
         // The dialogs come first, without an owner (they centre on the desktop
         // anyway): the main window receives them when it is built, and they
-        // outlive it. The About box is built when it is first opened.
-        pegelwart::TForm2 Form2(dialogs, format);
-        pegelwart::TForm3 Form3(dialogs, format);
-        pegelwart::DialogOnDemand<pegelwart::TForm4> Form4(
+        // outlive it. Each is built when it is first needed.
+        pegelwart::HourQuestionOnDemand<pegelwart::TForm2> Form2(
+            [&dialogs, &format] { return std::make_unique<pegelwart::TForm2>(dialogs, format); });
+        pegelwart::HourQuestionOnDemand<pegelwart::TForm3> Form3(
+            [&dialogs, &format] { return std::make_unique<pegelwart::TForm3>(dialogs, format); });
+        pegelwart::ModalDialogOnDemand<pegelwart::TForm4> Form4(
             [&dialogs] { return std::make_unique<pegelwart::TForm4>(dialogs); });
         pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1,
                                 pegelwart::RegisteredCommand(pegelwart::RunningProgramPath(), commandLine), Form2,

@@ -9,7 +9,7 @@ PEGELWART_BUILD="$PEGELWART_ROOT/build"
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   googletest libgtest-dev libgmock-dev
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick

@@ -34,10 +34,10 @@ struct MainWindowWith {
     DocumentValues document;
     // No database tools, so no test starts processes in the background.
     TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
-    TForm2 form2{dialogs, format};
-    TForm3 form3{dialogs, format};
     // Built on first use, as in the program.
-    DialogOnDemand<TForm4> form4{[this] { return std::make_unique<TForm4>(dialogs); }};
+    HourQuestionOnDemand<TForm2> form2{[this] { return std::make_unique<TForm2>(dialogs, format); }};
+    HourQuestionOnDemand<TForm3> form3{[this] { return std::make_unique<TForm3>(dialogs, format); }};
+    ModalDialogOnDemand<TForm4> form4{[this] { return std::make_unique<TForm4>(dialogs); }};
     TForm1 window{dialogs, format, drinks, values, document, registration, {"/usr/bin/pegelwart"}, form2, form3, form4};
 };
 

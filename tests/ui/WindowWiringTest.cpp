@@ -84,15 +84,17 @@ private Q_SLOTS:
         ModalScript script({
             Press("&Nein"),
             [this](QWidget*) {
-                form_->form2.Edit1->setText("25");
-                form_->form2.Button1->click();
+                form_->form2.Get().Edit1->setText("25");
+                form_->form2.Get().Button1->click();
             },
             Press("OK"),
             [this](QWidget*) {
-                form_->form2.Edit1->setText("7,5");
-                form_->form2.Button1->click();
+                form_->form2.Get().Edit1->setText("7,5");
+                form_->form2.Get().Button1->click();
             },
         });
+        // Built when first asked for, not with the main window.
+        QVERIFY(!NamedTopLevel("Form2"));
 
         Window().Button1->click();
         Window().Button2->click();
