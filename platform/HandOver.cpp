@@ -64,7 +64,23 @@ std::optional<HandOverListener> HandOverListener::Listen(const std::string& sock
     if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) return std::nullopt;
     ::chmod(socketPath.c_str(), 0600);
     if (::listen(socket.get(), 8) != 0) return std::nullopt;
-    return HandOverListener(std::move(socket));
+    return HandOverListener(std::move(socket), socketPath);
+}
+
+HandOverListener::~HandOverListener() { RemoveSocketFile(); }
+
+HandOverListener& HandOverListener::operator=(HandOverListener&& other) noexcept {
+    if (this != &other) {
+        RemoveSocketFile();
+        socket_ = std::move(other.socket_);
+        socketPath_ = std::move(other.socketPath_);
+    }
+    return *this;
+}
+
+// Only while listening: a listener that was moved from owns no socket file.
+void HandOverListener::RemoveSocketFile() {
+    if (socket_.valid()) ::unlink(socketPath_.c_str());
 }
 
 FileDescriptor HandOverListener::Accept() const {

@@ -21,6 +21,11 @@ public:
     // died left there. Nothing comes back when the socket cannot be made.
     static std::optional<HandOverListener> Listen(const std::string& socketPath);
 
+    // The socket file goes with the listener.
+    ~HandOverListener();
+    HandOverListener(HandOverListener&& other) noexcept = default;
+    HandOverListener& operator=(HandOverListener&& other) noexcept;
+
     // Readable when a later start is waiting to be taken.
     int Descriptor() const { return socket_.get(); }
     // The next waiting connection of this user, non-blocking; an invalid
@@ -28,8 +33,12 @@ public:
     FileDescriptor Accept() const;
 
 private:
-    explicit HandOverListener(FileDescriptor socket) : socket_(std::move(socket)) {}
+    HandOverListener(FileDescriptor socket, std::string socketPath)
+        : socket_(std::move(socket)), socketPath_(std::move(socketPath)) {}
+    void RemoveSocketFile();
+
     FileDescriptor socket_;
+    std::string socketPath_;
 };
 
 // One request on an accepted connection, read as its bytes arrive.

@@ -37,14 +37,35 @@ HandOverRequest::State ServeOne(const HandOverListener& listener, std::string& d
 }
 
 // A connection of this user that has sent `bytes`, as a foreign or broken peer would.
-FileDescriptor SendRaw(const std::string& socketPath, const std::string& bytes) {
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+sockaddr_un Address(const std::string& socketPath) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strcpy(address.sun_path, socketPath.c_str());
+    return address;
+}
+
+FileDescriptor SendRaw(const std::string& socketPath, const std::string& bytes) {
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_un address = Address(socketPath);
     EXPECT_EQ(::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(::send(socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     return socket;
+}
+
+// The socket file that a program killed while it listened leaves behind.
+void LeaveDeadSocket(const std::string& socketPath) {
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_un address = Address(socketPath);
+    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+// Accepts one later start and answers it with `answer` (nothing: hangs up).
+void AnswerOnce(const HandOverListener& listener, const std::string& answer) {
+    pollfd waiting{listener.Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 5000), 1);
+    const FileDescriptor connection = listener.Accept();
+    ASSERT_TRUE(connection.valid());
+    if (!answer.empty()) ::send(connection.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
 TEST(HandOver, TheRunningProgramReceivesTheDocumentAndAnswers) {
@@ -60,6 +81,29 @@ TEST(HandOver, TheRunningProgramReceivesTheDocumentAndAnswers) {
         EXPECT_EQ(received, document);
         EXPECT_EQ(sent.get(), HandOverResult::Answered);
     }
+    // Only the user may connect, and the socket goes with the listener.
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    listener.reset();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+}
+
+TEST(HandOver, ARequestArrivingInPiecesIsReadWhole) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    FileDescriptor peer = SendRaw(path, "OP");
+    pollfd waiting{listener->Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 5000), 1);
+    HandOverRequest request(listener->Accept());
+    pollfd readable{request.Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+    EXPECT_EQ(request.ReadAvailable(), HandOverRequest::State::Waiting);
+    ASSERT_EQ(::send(peer.get(), "EN /x.pgw", 10, MSG_NOSIGNAL), 10);
+    ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+    EXPECT_EQ(request.ReadAvailable(), HandOverRequest::State::Complete);
+    EXPECT_EQ(request.Document(), "/x.pgw");
 }
 
 TEST(HandOver, NobodyListeningOrAnsweringIsUnreachable) {
@@ -68,16 +112,29 @@ TEST(HandOver, NobodyListeningOrAnsweringIsUnreachable) {
     EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "no socket";
 
     // The socket of a program that died stays behind; nobody accepts on it.
-    ASSERT_TRUE(HandOverListener::Listen(path));
-    ASSERT_TRUE(std::filesystem::is_socket(path));
-    const auto start = std::chrono::steady_clock::now();
+    LeaveDeadSocket(path);
+    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "left-over socket";
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "a refused connection needs no waiting";
 
     // A program that is alive but never gets to answer.
     const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
     ASSERT_TRUE(listener) << "a left-over socket is replaced";
+    start = std::chrono::steady_clock::now();
     EXPECT_EQ(HandOverDocument(path, "/a.pgw", 200ms), HandOverResult::Unreachable) << "no answer";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the wait ends with its time";
+
+    // A peer that answers otherwise, or hangs up: told at once, not by the time limit.
+    const std::string fresh = (dir.Path() / "t").string();
+    const std::optional<HandOverListener> other = HandOverListener::Listen(fresh);
+    ASSERT_TRUE(other);
+    for (const std::string answer : {"NO\n", ""}) {
+        start = std::chrono::steady_clock::now();
+        auto sent = std::async(std::launch::async, [&] { return HandOverDocument(fresh, "/a.pgw", 5s); });
+        AnswerOnce(*other, answer);
+        EXPECT_EQ(sent.get(), HandOverResult::Unreachable) << "answer '" << answer << "'";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "answer '" << answer << "'";
+    }
 }
 
 TEST(HandOver, OnlyOurRequestIsTaken) {
