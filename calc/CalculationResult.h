@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pegelwart {
+
+enum class Methode { Watson, Widmark };
+enum class Geschlecht { Maennlich, Weiblich };
+
+// One consumed drink as the calculation counted it.
+struct GetrunkenesGetraenk {
+    std::string zeile;  // the list line, e.g. "Bier (5 %) - 0,5 l (500 ml)"
+    double milliliter = 0;
+    double gramm = 0;
+};
+
+// What the last "berechnen" computed and everything it was computed from, as
+// plain numbers: a second window or a report draws from this value only, never
+// from the main window's fields. `stands` is false while no result is shown:
+// before the first click, after New and Open, and after a click that ran no
+// method or ended in a reset or an error; every other member is then 0 or
+// empty.
+struct CalculationResult {
+    bool stands = false;
+
+    Methode methode = Methode::Watson;
+    Geschlecht geschlecht = Geschlecht::Maennlich;
+    double groesse = 0;  // cm
+    double gewicht = 0;  // kg (Widmark's stand-in for 0 included)
+    double alter = 0;    // years
+
+    // Drinking start and end as the calculation used them; an end before the
+    // start lies on the next day.
+    double beginnStd = 0;
+    double beginnMin = 0;
+    double endeStd = 0;
+    double endeMin = 0;
+    double trinkdauer = 0;  // hours
+
+    double magenFaktor = 0;      // hours added to the elimination period
+    int magenInhaltIndex = -1;   // 0 "leerer Magen" … 4 "grosse Mahlzeit"; -1 none chosen
+    std::string magenInhalt;     // the chosen entry's text
+
+    double alkoholInGramm = 0;
+    std::vector<GetrunkenesGetraenk> getraenke;
+
+    std::optional<double> koerperwasser;  // litres; Watson only
+    double spitzenwert = 0;               // per mille before any elimination
+    double promille = 0;                  // "Promille", after the mean elimination
+    double promilleMin = 0;               // after the fast elimination
+    double promilleMax = 0;               // after the slow elimination
+    double abbauStd = 0;                  // clock hour as shown ("0" when nothing is left)
+    std::int32_t fahrtuechtigStd = 0;     // clock hour as shown; 0 up to 0.5 per mille
+
+    // Per mille an hour.
+    double mittlererAbbau = 0;
+    double langsamerAbbau = 0;
+    double schnellerAbbau = 0;
+};
+
+}  // namespace pegelwart
