@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "drinks/DrinkLists.h"
+#include "calc/DrinkLists.h"
 #include "platform/SafeFile.h"
 
 namespace pegelwart {
@@ -73,7 +73,7 @@ void CreateAbsentScratchFiles(const fs::path& folder) {
 
 }  // namespace
 
-std::string EnterUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders) {
+std::string PrepareUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders) {
     if (dataHome.empty())
         throw UserFolderError(
             "Der Benutzerordner kann nicht angelegt werden: weder XDG_DATA_HOME noch HOME nennt einen "
@@ -85,8 +85,6 @@ std::string EnterUserFolder(const std::string& dataHome, const std::vector<std::
         throw UserFolderError("Der Benutzerordner " + folder.string() + " kann nicht angelegt werden");
     CopyAbsentCatalogues(folder, shippedFolders);
     CreateAbsentScratchFiles(folder);
-    fs::current_path(folder, error);
-    if (error) throw UserFolderError("In den Benutzerordner " + folder.string() + " kann nicht gewechselt werden");
     return folder.string();
 }
 

@@ -13,13 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Makes `dataHome`/pegelwart the working folder, so that an installed program
-// started from anywhere finds its files: the folder is created when missing;
+// Prepares `dataHome`/pegelwart as the working folder, so that an installed
+// program started from anywhere finds its files: the folder is created when missing;
 // each catalogue that is absent there is copied from the first of
 // `shippedFolders` that holds both (a catalogue the user has edited is never
 // overwritten); each scratch file that is absent is created empty, as the
 // start-up opens both. An empty `dataHome` means none could be found.
 // Returns the folder; throws UserFolderError.
-std::string EnterUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders);
+std::string PrepareUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders);
 
 }  // namespace pegelwart

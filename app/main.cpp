@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/StartUp.h"
 #include "app/UserFolder.h"
+#include "calc/Calculation.h"
+#include "platform/RunCommand.h"
 #include "platform/gui/FontConfigWarmUp.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SingleInstance.h"
@@ -20,83 +23,108 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
-int main(int argc, char* argv[]) {
-    // --help, --version and unknown options are answered before Qt looks for
-    // a display, so they work in a terminal without one.
-    if (const std::optional<int> exitCode = pegelwart::AnswerWithoutWindow(
-            pegelwart::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)), std::cout, std::cerr))
-        return *exitCode;
+namespace pegelwart {
+namespace {
 
-    // Module initialisation: the lists and values of the calculation live for
-    // the whole run, before and after the windows.
-    pegelwart::DrinkLists drinks;
-    pegelwart::CalcValues values;
-    pegelwart::DocumentValues document;
+CommandLine ParsedArguments(int argc, char* argv[]) {
+    return ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+}
 
-    // Read while Qt connects to the display; done before the first widget.
-    pegelwart::FontConfigWarmUp fontConfig;
-    QApplication application(argc, argv);
-    fontConfig.Wait();
-    pegelwart::PrepareApplication(application);
-    // QApplication has taken its own options (-platform, -style, ...) out of
-    // argv; a relative document is made absolute here, before the folder changes.
-    const pegelwart::CommandLine commandLine =
-        pegelwart::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-
-    // The application title heads the error display. It is not made Qt's
-    // applicationDisplayName, which xcb would append to every window title.
-    pegelwart::QtUserDialogs dialogs(pegelwart::ApplicationTitle());
-    if (commandLine.userFolder) {
-        try {
-            // The installed catalogues, or those of the source tree for a
-            // program run from its build folder.
-            pegelwart::EnterUserFolder(pegelwart::XdgDataHome(),
-                                       {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR});
-        } catch (const pegelwart::UserFolderError& error) {
-            dialogs.ShowError(error.what());
-            return 1;
-        }
+// The start folder, or the user folder with --user-folder; nothing when the
+// user folder cannot be made or filled (the error is shown).
+std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& commandLine, UserDialogs& dialogs) {
+    if (!commandLine.userFolder) return std::filesystem::current_path();
+    try {
+        // The installed catalogues, or those of the source tree for a program
+        // run from its build folder.
+        return PrepareUserFolder(XdgDataHome(), {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR});
+    } catch (const UserFolderError& error) {
+        dialogs.ShowError(error.what());
+        return std::nullopt;
     }
-    pegelwart::SingleInstance instance(QDir::currentPath());
+}
+
+// The exit code when another program already works in the folder: 0 when it
+// took the document over, 1 when it does not answer (the error is shown).
+std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine,
+                                      const std::filesystem::path& folder, UserDialogs& dialogs) {
     switch (instance.ClaimFolder(commandLine.document)) {
-        case pegelwart::SingleInstance::Claim::First: break;
-        case pegelwart::SingleInstance::Claim::HandedOver: return 0;
-        case pegelwart::SingleInstance::Claim::Unreachable:
-            dialogs.ShowError("Pegelwart läuft bereits im Ordner " + QDir::currentPath().toStdString() +
+        case SingleInstance::Claim::First: return std::nullopt;
+        case SingleInstance::Claim::HandedOver: return 0;
+        case SingleInstance::Claim::Unreachable:
+            dialogs.ShowError("Pegelwart läuft bereits im Ordner " + folder.string() +
                               ", antwortet aber nicht. Bitte beenden Sie das andere Programm oder starten Sie "
                               "Pegelwart in einem anderen Ordner.");
             return 1;
     }
+    return std::nullopt;
+}
+
+// The main window and the dialogs it uses, started up and shown; runs until
+// the window closes.
+void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandLine& commandLine,
+                SingleInstance& instance) {
+    TRegExtension RegExtension1(XdgDataHome(), ExecutableSearchPath(), XdgDataDirs());
+    // The dialogs come first, without an owner (they centre on the desktop
+    // anyway): the main window receives them when it is built, and they
+    // outlive it. Each is built when it is first needed.
+    const FormatSettings& format = calculation.format;
+    HourQuestionOnDemand<TForm2> Form2([&dialogs, &format] { return std::make_unique<TForm2>(dialogs, format); });
+    HourQuestionOnDemand<TForm3> Form3([&dialogs, &format] { return std::make_unique<TForm3>(dialogs, format); });
+    ModalDialogOnDemand<TForm4> Form4([&dialogs] { return std::make_unique<TForm4>(dialogs); });
+    TForm1 Form1(dialogs, calculation, Form2, Form3, Form4);
+    // Before the window owns the message boxes, as a start-up error is shown
+    // before the window is.
+    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath(), commandLine);
+    RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
+    dialogs.SetOwner(&Form1);
+    QApplication::setWindowIcon(Form1.windowIcon());
+    Form1.show();
+    // Without a window manager nothing else would give it the keyboard.
+    Form1.activateWindow();
+
+    // Once the window is up, as if the user had chosen the file in "Öffnen".
+    if (commandLine.document)
+        QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
+    // A later start in this folder hands its document over and asks for the window.
+    QObject::connect(&instance, &SingleInstance::Requested, &Form1, [&Form1](const std::string& file) {
+        if (!file.empty()) Form1.OpenDocumentFile(file);
+        Form1.BringToFront();
+    });
+    QApplication::exec();
+}
+
+}  // namespace
+}  // namespace pegelwart
+
+int main(int argc, char* argv[]) {
+    using namespace pegelwart;
+    // --help, --version and unknown options are answered before Qt looks for
+    // a display, so they work in a terminal without one.
+    if (const std::optional<int> exitCode = AnswerWithoutWindow(ParsedArguments(argc, argv), std::cout, std::cerr))
+        return *exitCode;
+
+    // Read while Qt connects to the display; done before the first widget.
+    FontConfigWarmUp fontConfig;
+    QApplication application(argc, argv);
+    fontConfig.Wait();
+    PrepareApplication(application);
+    // QApplication has taken its own options (-platform, -style, ...) out of argv.
+    const CommandLine commandLine = ParsedArguments(argc, argv);
+    // The application title heads the error display. It is not made Qt's
+    // applicationDisplayName, which xcb would append to every window title.
+    QtUserDialogs dialogs(ApplicationTitle());
+
+    const std::optional<std::filesystem::path> folder = ChooseWorkingFolder(commandLine, dialogs);
+    if (!folder) return 1;
+    SingleInstance instance(QString::fromStdString(folder->string()));
+    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, *folder, dialogs))
+        return *exitCode;
+
     try {
-        const pegelwart::FormatSettings format = pegelwart::SystemFormatSettings();
-        pegelwart::TRegExtension RegExtension1(pegelwart::XdgDataHome(), pegelwart::ExecutableSearchPath(),
-                                               pegelwart::XdgDataDirs());
-        // The dialogs come first, without an owner (they centre on the desktop
-        // anyway): the main window receives them when it is built, and they
-        // outlive it. Each is built when it is first needed.
-        pegelwart::HourQuestionOnDemand<pegelwart::TForm2> Form2(
-            [&dialogs, &format] { return std::make_unique<pegelwart::TForm2>(dialogs, format); });
-        pegelwart::HourQuestionOnDemand<pegelwart::TForm3> Form3(
-            [&dialogs, &format] { return std::make_unique<pegelwart::TForm3>(dialogs, format); });
-        pegelwart::ModalDialogOnDemand<pegelwart::TForm4> Form4(
-            [&dialogs] { return std::make_unique<pegelwart::TForm4>(dialogs); });
-        pegelwart::TForm1 Form1(dialogs, format, drinks, values, document, RegExtension1,
-                                pegelwart::RegisteredCommand(pegelwart::RunningProgramPath(), commandLine), Form2,
-                                Form3, Form4);
-        dialogs.SetOwner(&Form1);
-        QApplication::setWindowIcon(Form1.windowIcon());
-        Form1.show();
-        // Without a window manager nothing else would give it the keyboard.
-        Form1.activateWindow();
-        // Once the window is up, as if the user had chosen the file in "Öffnen".
-        if (commandLine.document)
-            QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
-        // A later start in this folder hands its document over and asks for the window.
-        QObject::connect(&instance, &pegelwart::SingleInstance::Requested, &Form1, [&Form1](const std::string& file) {
-            if (!file.empty()) Form1.OpenDocumentFile(file);
-            Form1.BringToFront();
-        });
-        QApplication::exec();
+        // The calculation lives for the whole run, before and after the windows.
+        Calculation calculation(WorkingFolder(*folder), SystemFormatSettings());
+        RunWindows(calculation, dialogs, commandLine, instance);
     } catch (const std::exception& error) {
         dialogs.ShowError(error.what());
     }

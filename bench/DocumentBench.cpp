@@ -2,6 +2,7 @@
 // Runs in a temporary working folder with the main window in memory; the
 // scratch files are real files, as in the program.
 
+#include <filesystem>
 #include <string>
 
 #include "BenchTiming.h"
@@ -16,7 +17,7 @@ using Program = test::DocumentSession;
 
 // A calculation with `count` drinks, saved as `fileName`.
 void WriteDocument(const std::string& fileName, int count) {
-    Program program;
+    Program program(std::filesystem::current_path());
     program.values = {.Groesse = 180, .Gewicht = 80, .Alter = 30};
     for (int i = 0; i < count; ++i) {
         program.window.listBox.push_back(i % 2 ? "Kräuterlikör / 30 % - 20 ml" : "Bier / 5 % - 0,5 l");
@@ -40,7 +41,7 @@ int main() {
     WriteDocument("10000.pgw", 10000);
 
     // Each Open first empties the scratch files the Open before filled.
-    Program program;
+    Program program(std::filesystem::current_path());
     Report("Open, 1,000 drinks", MedianMilliseconds([&] { program.Open("1000.pgw"); }), 100);
     Report("Save, 1,000 drinks", MedianMilliseconds([&] { program.SaveAs("1000.pgw"); }), 100);
     Report("Open, 10,000 drinks", MedianMilliseconds([&] { program.Open("10000.pgw"); }), 100);

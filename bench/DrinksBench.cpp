@@ -1,5 +1,5 @@
 // Median times of the commands that rewrite or re-read the scratch files,
-// with 10,000 drinks, each beside its target: the start (FormCreate) with
+// with 10,000 drinks, each beside its target: the start (StartUp) with
 // 10,000 leftover lines in each scratch file against one with empty files,
 // and Exit, "hinzufügen", "entfernen" and "berechnen". Runs in a temporary
 // working folder with the shipped catalogues and the main window in memory.
@@ -12,7 +12,7 @@
 #include "FakeMainWindow.h"
 #include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
-#include "app/FormCreate.h"
+#include "app/StartUp.h"
 #include "calc/Berechnen.h"
 #include "drinks/ConsumedDrinks.h"
 
@@ -32,13 +32,11 @@ struct Program {
     test::FakeUserDialogs dialogs;
     NoHourQuestion startHour;
     NoHourQuestion endHour;
-    DrinkLists drinks;
-    CalcValues values;
-    FormatSettings format;
+    Calculation calculation{WorkingFolder(std::filesystem::current_path()), FormatSettings()};
     // No database tools: only the program's own work is timed.
     TRegExtension registration{(std::filesystem::current_path() / "xdg-data").string(), ""};
 
-    void Start() { FormCreate(window, drinks, registration, {"/usr/bin/pegelwart"}); }
+    void Start() { StartUp(window, calculation, registration, {"/usr/bin/pegelwart"}); }
 };
 
 // Scratch files as a run with `count` drinks leaves them: 500 ml of beer, 20 g each.
@@ -58,8 +56,8 @@ void AddDrinks(Program& program, int count) {
     program.window.SetComboItemIndex(ComboId::ComboBox1, 0);
     program.window.SetComboItemIndex(ComboId::ComboBox2, 8);
     WriteScratchFiles(count);
-    program.drinks.GetrunkenListe.LoadFromFile(kGetrunkenFile);
-    program.drinks.MengeGesamtListe.LoadFromFile(kMengeGesamtFile);
+    program.calculation.drinks.GetrunkenListe.LoadFromFile(program.calculation.File(kGetrunkenFile));
+    program.calculation.drinks.MengeGesamtListe.LoadFromFile(program.calculation.File(kMengeGesamtFile));
     program.window.listBox.assign(static_cast<std::size_t>(count), "Bier / 5 % - 0,5 l");
 }
 
@@ -100,12 +98,12 @@ int main() {
     WriteScratchFiles(0);
     program.Start();
     auto withDrinks = [&] { AddDrinks(program, kDrinks); };
-    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { Exit1Click(program.window, program.drinks); }, withDrinks),
+    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { ExitProgram(program.window, program.calculation); }, withDrinks),
            16);
     Report("hinzufügen, 10,000 drinks",
-           MedianMilliseconds([&] { Button1Click(program.window, program.drinks, program.format); }, withDrinks), 16);
+           MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 16);
     Report("entfernen, 10,000 drinks",
-           MedianMilliseconds([&] { Button3Click(program.window, program.drinks, program.format); },
+           MedianMilliseconds([&] { RemoveDrink(program.window, program.calculation); },
                               [&] {
                                   withDrinks();
                                   program.window.listBoxSelected = kDrinks / 2;
@@ -113,8 +111,7 @@ int main() {
            16);
     FillFields(program.window);
     Report("berechnen, 10,000 drinks", MedianMilliseconds([&] {
-               Button2Click(program.window, program.dialogs, program.startHour, program.endHour, program.drinks,
-                            program.values, program.format);
+               Calculate(program.window, program.dialogs, program.startHour, program.endHour, program.calculation);
            }, withDrinks),
            16);
     return 0;

@@ -6,6 +6,7 @@
 #include "calc/PromilleCalculation.h"
 #include "calc/ResultHours.h"
 #include "calc/ResultReset.h"
+#include "calc/ResultValue.h"
 
 namespace pegelwart {
 
@@ -13,10 +14,12 @@ namespace {
 
 // A failed check never stops the command: it shows its message, resets the
 // results and the later steps go on, so what the user finally sees is decided
-// by the whole sequence.
-void RunSteps(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
-              DrinkLists& drinks, CalcValues& values, const FormatSettings& format) {
-    drinks.AlkoholInGramm = 0;
+// by the whole sequence. Returns the result that stands at the end, if any.
+std::optional<CalculationResult> RunSteps(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour,
+                                          HourQuestion& endHour, Calculation& calculation) {
+    CalcValues& values = calculation.values;
+    const FormatSettings& format = calculation.format;
+    calculation.drinks.AlkoholInGramm = 0;
     ReadInputs(window, values);
     CheckClockTimes(window, dialogs, values);
     ComputeTrinkdauer(window, dialogs, values);
@@ -24,24 +27,30 @@ void RunSteps(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& star
     CheckBodyValues(window, dialogs, values);
     CheckDrinksList(window, dialogs);
 
-    SumAlkoholInGramm(window, drinks, format);
-    if (const std::optional<double> promille = CalculatePromille(window, drinks.AlkoholInGramm, values, format)) {
-        ShowResultHours(window, *promille, values, format);
-        ResetIfBodyFieldEmpty(window);
+    SumAlkoholInGramm(window, calculation);
+    std::optional<CalculationResult> result;
+    if (const std::optional<PromilleWerte> werte = CalculatePromille(window, calculation)) {
+        ShowResultHours(window, werte->promille, values, format);
+        if (!ResetIfBodyFieldEmpty(window)) result = ResultValue(window, calculation, *werte);
     }
 
-    AskStartHour(window, dialogs, startHour, values, format);
-    AskEndHour(window, dialogs, endHour, values, format);
-    CheckZeroTime(window, dialogs, values);
-    CheckMaximum(window, dialogs, values);
+    // Every closing check runs; any of them may discard the result.
+    const bool startDeclined = AskStartHour(window, dialogs, startHour, values, format);
+    const bool endDeclined = AskEndHour(window, dialogs, endHour, values, format);
+    const bool noTime = CheckZeroTime(window, dialogs, values);
+    const bool overMaximum = CheckMaximum(window, dialogs, values);
+    if (startDeclined || endDeclined || noTime || overMaximum) return std::nullopt;
+    return result;
 }
 
 }  // namespace
 
-void Button2Click(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
-                  DrinkLists& drinks, CalcValues& values, const FormatSettings& format) {
+void Calculate(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
+               Calculation& calculation) {
+    calculation.result = {};
     try {
-        RunSteps(window, dialogs, startHour, endHour, drinks, values, format);
+        if (std::optional<CalculationResult> result = RunSteps(window, dialogs, startHour, endHour, calculation))
+            calculation.result = std::move(*result);
     } catch (...) {
         // The results of an earlier click must not read as those of this one.
         ResetResultsWithLabels(window);

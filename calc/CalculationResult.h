@@ -15,6 +15,8 @@ struct GetrunkenesGetraenk {
     std::string zeile;  // the list line, e.g. "Bier (5 %) - 0,5 l (500 ml)"
     double milliliter = 0;
     double gramm = 0;
+
+    bool operator==(const GetrunkenesGetraenk&) const = default;
 };
 
 // What the last "berechnen" computed and everything it was computed from, as
@@ -59,6 +61,8 @@ struct CalculationResult {
     double mittlererAbbau = 0;
     double langsamerAbbau = 0;
     double schnellerAbbau = 0;
+
+    bool operator==(const CalculationResult&) const = default;
 };
 
 }  // namespace pegelwart

@@ -30,30 +30,32 @@ void AskForHour(MainWindowAccess& window, HourQuestion& question, EditId edit, c
 
 }  // namespace
 
-void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
+bool AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
                   const FormatSettings& format) {
-    if (DeclinesMidnight(window, dialogs, EditId::Edit6, "Trinkbeginn 00.00 Uhr ?", values.BeginnStd))
-        AskForHour(window, startHour, EditId::Edit6, format);
+    if (!DeclinesMidnight(window, dialogs, EditId::Edit6, kStartMidnightQuestion, values.BeginnStd)) return false;
+    AskForHour(window, startHour, EditId::Edit6, format);
+    return true;
 }
 
-void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
+bool AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
                 const FormatSettings& format) {
-    if (DeclinesMidnight(window, dialogs, EditId::Edit8, "Trinkende 00.00 Uhr ?", values.EndeStd))
-        AskForHour(window, endHour, EditId::Edit8, format);
+    if (!DeclinesMidnight(window, dialogs, EditId::Edit8, kEndMidnightQuestion, values.EndeStd)) return false;
+    AskForHour(window, endHour, EditId::Edit8, format);
+    return true;
 }
 
-void CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
-    if (values.BeginnStd + values.BeginnMin == 0 && values.EndeStd + values.EndeMin == 0) {
-        ResetResultsWithLabels(window);
-        dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
-    }
+bool CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
+    if (!(values.BeginnStd + values.BeginnMin == 0 && values.EndeStd + values.EndeMin == 0)) return false;
+    ResetResultsWithLabels(window);
+    dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
+    return true;
 }
 
-void CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
-    if (values.PromilleWatson >= kPromilleMaximum || values.PromilleWidmark >= kPromilleMaximum) {
-        ResetResults(window);
-        dialogs.MessageBox("Menge überschreitet mögliches Maximum !", "Max. Menge");
-    }
+bool CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
+    if (!(values.PromilleWatson >= kPromilleMaximum || values.PromilleWidmark >= kPromilleMaximum)) return false;
+    ResetResults(window);
+    dialogs.MessageBox(kMaximumMessage, kMaximumCaption);
+    return true;
 }
 
 }  // namespace pegelwart

@@ -12,17 +12,18 @@ namespace pegelwart {
 // or ended at midnight. Ja sets the hour to 0 and keeps the results; Nein
 // discards them and asks for the hour; an accepted hour goes into Edit6 or
 // Edit8 by FloatToStr ("7,5", "8" for 08) and counts from the next click on.
-void AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
+// Each check here returns whether it discarded the results.
+bool AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
                   const FormatSettings& format);
-void AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
+bool AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
                 const FormatSettings& format);
 
 // Start and end both at 00:00 means no time was given: the results are
 // discarded with the "Zeitraum" message.
-void CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
+bool CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
 
 // Discards the results while either method's last per mille, from this click
 // or an earlier one, is at the maximum or above.
-void CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
+bool CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values);
 
 }  // namespace pegelwart

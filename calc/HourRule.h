@@ -14,10 +14,8 @@ bool IsClockHour(double hour);
 // What an hour dialog's OK makes of the typed text: the hour by StrToFloat
 // ("7,5" is 7.5 under a comma, "2E1" is 20), or nothing for a number that is
 // no clock hour, whereupon the dialog empties its field and shows
-// kHourRangeMessage under its own caption. Text that is no number throws
+// kHourRangeMessage (calc/CalcMessages.h) under its own caption. Text that is no number throws
 // PlatformError("'<text>' ist kein gültiger Gleitkommawert").
 std::optional<double> AcceptedHour(std::string_view text, const FormatSettings& format);
-
-inline constexpr const char* kHourRangeMessage = "Bitte geben Sie einen Wert zwischen 0 und 24 ein.";
 
 }  // namespace pegelwart

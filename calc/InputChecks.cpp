@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/CalcMessages.h"
 #include "calc/HourRule.h"
 #include "calc/ResultReset.h"
 #include "platform/FloatChecks.h"
@@ -18,8 +19,7 @@ struct CheckedField {
     const char* caption;
 };
 
-const std::string kHourMessage = std::string(kHourRangeMessage) + " Uhrzeit wird temporär auf 00.00 Uhr gesetzt.";
-constexpr const char* kMinuteMessage = "Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
+const std::string kHourMessage = std::string(kHourRangeMessage) + kHourResetNote;
 
 bool InRange(double value, double low, double high) { return !(value < low || value > high); }
 
@@ -57,25 +57,22 @@ void ReadInputs(const MainWindowAccess& window, CalcValues& values) {
 }
 
 void CheckClockTimes(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
-    RejectNoClockHour(window, dialogs, EditId::Edit6, "Trinkanfang", values.BeginnStd);
-    RejectNoClockHour(window, dialogs, EditId::Edit8, "Trinkende", values.EndeStd);
-    RejectNoMinute(window, dialogs, EditId::Edit9, "Trinkende Minuten", values.EndeMin);
-    RejectNoMinute(window, dialogs, EditId::Edit7, "Trinkbeginn Minuten", values.BeginnMin);
+    RejectNoClockHour(window, dialogs, EditId::Edit6, kStartHourCaption, values.BeginnStd);
+    RejectNoClockHour(window, dialogs, EditId::Edit8, kEndHourCaption, values.EndeStd);
+    RejectNoMinute(window, dialogs, EditId::Edit9, kEndMinuteCaption, values.EndeMin);
+    RejectNoMinute(window, dialogs, EditId::Edit7, kStartMinuteCaption, values.BeginnMin);
 }
 
 void CheckBodyValues(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
-    Reject(window, dialogs, {EditId::Edit2, "Bitte geben Sie einen Wert zwischen 100 und 220 ein.", "Groesse"},
-           InRange(values.Groesse, 100, 220));
-    Reject(window, dialogs, {EditId::Edit3, "Bitte geben Sie einen Wert zwischen 30 und 200 ein.", "Gewicht"},
-           InRange(values.Gewicht, 30, 200));
-    Reject(window, dialogs, {EditId::Edit5, "Bitte geben Sie einen Wert zwischen 14 und 100 ein.", "Alter"},
-           InRange(values.Alter, 14, 100));
+    Reject(window, dialogs, {EditId::Edit2, kGroesseMessage, kGroesseCaption}, InRange(values.Groesse, 100, 220));
+    Reject(window, dialogs, {EditId::Edit3, kGewichtMessage, kGewichtCaption}, InRange(values.Gewicht, 30, 200));
+    Reject(window, dialogs, {EditId::Edit5, kAlterMessage, kAlterCaption}, InRange(values.Alter, 14, 100));
 }
 
 void CheckDrinksList(MainWindowAccess& window, UserDialogs& dialogs) {
     if (window.ListBoxCount() != 0) return;
     ResetResultsWithLabels(window);
-    dialogs.MessageBox("Bitte Getränke wählen", "Getränke");
+    dialogs.MessageBox(kNoDrinksMessage, kNoDrinksCaption);
 }
 
 }  // namespace pegelwart

@@ -13,66 +13,61 @@ constexpr double kWidmarkFaktorFrau = 0.66;
 // Stands in for a weight of 0, which would divide by zero.
 constexpr double kErsatzGewicht = 0.00001;
 
-enum class Methode { WatsonMann, WatsonFrau, WidmarkMann, WidmarkFrau };
-
-std::optional<Methode> SelectedMethode(const MainWindowAccess& window) {
+// The first selected pair in the order Watson man, Watson woman, Widmark
+// man, Widmark woman; nothing unless both a method and a sex are checked.
+std::optional<PromilleWerte> SelectedMethode(const MainWindowAccess& window) {
     const bool watson = window.RadioChecked(RadioId::RadioButton5);
     const bool widmark = window.RadioChecked(RadioId::RadioButton6);
     const bool mann = window.RadioChecked(RadioId::RadioButton3);
     const bool frau = window.RadioChecked(RadioId::RadioButton4);
-    if (watson && mann) return Methode::WatsonMann;
-    if (watson && frau) return Methode::WatsonFrau;
-    if (widmark && mann) return Methode::WidmarkMann;
-    if (widmark && frau) return Methode::WidmarkFrau;
-    return std::nullopt;
+    if (!(watson || widmark) || !(mann || frau)) return std::nullopt;
+    PromilleWerte werte;
+    werte.methode = watson ? Methode::Watson : Methode::Widmark;
+    werte.geschlecht = mann ? Geschlecht::Maennlich : Geschlecht::Weiblich;
+    return werte;
 }
 
-double Spitzenwert(Methode methode, double alkoholInGramm, CalcValues& values) {
-    switch (methode) {
-        case Methode::WatsonMann:
-            values.KoerperwasserMann = KoerperwasserMannNachWatson(values.Alter, values.Groesse, values.Gewicht);
-            return SpitzenwertNachWatson(values.KoerperwasserMann, alkoholInGramm);
-        case Methode::WatsonFrau:
-            values.KoerperwasserFrau = KoerperwasserFrauNachWatson(values.Groesse, values.Gewicht);
-            return SpitzenwertNachWatson(values.KoerperwasserFrau, alkoholInGramm);
-        case Methode::WidmarkMann:
-        case Methode::WidmarkFrau:
-            if (values.Gewicht == 0) values.Gewicht = kErsatzGewicht;
-            return SpitzenwertNachWidmark(alkoholInGramm,
-                                          methode == Methode::WidmarkMann ? kWidmarkFaktorMann : kWidmarkFaktorFrau,
-                                          values.Gewicht);
+double Spitzenwert(PromilleWerte& werte, double alkoholInGramm, CalcValues& values) {
+    const bool mann = werte.geschlecht == Geschlecht::Maennlich;
+    if (werte.methode == Methode::Watson) {
+        double& koerperwasser = mann ? values.KoerperwasserMann : values.KoerperwasserFrau;
+        koerperwasser = mann ? KoerperwasserMannNachWatson(values.Alter, values.Groesse, values.Gewicht)
+                             : KoerperwasserFrauNachWatson(values.Groesse, values.Gewicht);
+        werte.koerperwasser = koerperwasser;
+        return SpitzenwertNachWatson(koerperwasser, alkoholInGramm);
     }
-    return 0;
+    if (values.Gewicht == 0) values.Gewicht = kErsatzGewicht;
+    return SpitzenwertNachWidmark(alkoholInGramm, mann ? kWidmarkFaktorMann : kWidmarkFaktorFrau, values.Gewicht);
 }
 
 double& StoredPromille(Methode methode, CalcValues& values) {
-    const bool watson = methode == Methode::WatsonMann || methode == Methode::WatsonFrau;
-    return watson ? values.PromilleWatson : values.PromilleWidmark;
+    return methode == Methode::Watson ? values.PromilleWatson : values.PromilleWidmark;
 }
 
 }  // namespace
 
-void SumAlkoholInGramm(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format) {
-    ReloadAlkoholInGramm(drinks, format);
-    window.SetEditText(EditId::Edit1, FloatToStr(drinks.AlkoholInGramm, format));
+void SumAlkoholInGramm(MainWindowAccess& window, Calculation& calculation) {
+    ReloadAlkoholInGramm(calculation);
+    window.SetEditText(EditId::Edit1, FloatToStr(calculation.drinks.AlkoholInGramm, calculation.format));
 }
 
-std::optional<double> CalculatePromille(MainWindowAccess& window, double alkoholInGramm, CalcValues& values,
-                                        const FormatSettings& format) {
-    const std::optional<Methode> methode = SelectedMethode(window);
-    if (!methode) return std::nullopt;
+std::optional<PromilleWerte> CalculatePromille(MainWindowAccess& window, Calculation& calculation) {
+    std::optional<PromilleWerte> werte = SelectedMethode(window);
+    if (!werte) return std::nullopt;
+    CalcValues& values = calculation.values;
+    const FormatSettings& format = calculation.format;
 
-    const double spitzenwert = Spitzenwert(*methode, alkoholInGramm, values);
+    werte->spitzenwert = Spitzenwert(*werte, calculation.drinks.AlkoholInGramm, values);
     const double abbauStunden = values.Trinkdauer + values.MagenFaktor;
-    const double promille = PromilleNachAbbau(spitzenwert, abbauStunden, kMittlererAbbau);
-    StoredPromille(*methode, values) = promille;
-    window.SetEditText(EditId::Edit11, FloatToStr(promille, format));
+    werte->promille = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kMittlererAbbau);
+    StoredPromille(werte->methode, values) = werte->promille;
+    window.SetEditText(EditId::Edit11, FloatToStr(werte->promille, format));
 
-    const double promilleMax = PromilleNachAbbau(spitzenwert, abbauStunden, kLangsamerAbbau);
-    const double promilleMin = PromilleNachAbbau(spitzenwert, abbauStunden, kSchnellerAbbau);
-    window.SetEditText(EditId::Edit13, FloatToStr(promilleMax, format));
-    window.SetEditText(EditId::Edit12, FloatToStr(promilleMin, format));
-    return promille;
+    werte->promilleMax = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kLangsamerAbbau);
+    werte->promilleMin = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kSchnellerAbbau);
+    window.SetEditText(EditId::Edit13, FloatToStr(werte->promilleMax, format));
+    window.SetEditText(EditId::Edit12, FloatToStr(werte->promilleMin, format));
+    return werte;
 }
 
 }  // namespace pegelwart

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "calc/CalcValues.h"
-#include "drinks/DrinkLists.h"
-#include "platform/FormatSettings.h"
+#include "calc/Calculation.h"
 #include "platform/MainWindowAccess.h"
 
 namespace pegelwart {
@@ -12,15 +10,26 @@ namespace pegelwart {
 // Reloads GetrunkenListe from getrunken.txt, sums its lines into
 // AlkoholInGramm and shows the total in Edit1. An unreadable file or a line
 // that is not a number throws PlatformError.
-void SumAlkoholInGramm(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format);
+void SumAlkoholInGramm(MainWindowAccess& window, Calculation& calculation);
+
+// What one method computed: the values the result fields show and what they
+// came from.
+struct PromilleWerte {
+    Methode methode = Methode::Watson;
+    Geschlecht geschlecht = Geschlecht::Maennlich;
+    std::optional<double> koerperwasser;  // Watson only
+    double spitzenwert = 0;
+    double promille = 0;
+    double promilleMin = 0;
+    double promilleMax = 0;
+};
 
 // By the first selected method and sex, in the order Watson man, Watson
 // woman, Widmark man, Widmark woman: stores the per mille after the drinking
 // period and the stomach factor in PromilleWatson or PromilleWidmark, and
 // shows it in Edit11, the maximum in Edit13 and the minimum in Edit12.
-// Returns the per mille, or nothing when no method and sex are selected.
+// Returns what it computed, or nothing when no method and sex are selected.
 // Widmark replaces a weight of 0 by 0.00001 kg in CalcValues itself.
-std::optional<double> CalculatePromille(MainWindowAccess& window, double alkoholInGramm, CalcValues& values,
-                                        const FormatSettings& format);
+std::optional<PromilleWerte> CalculatePromille(MainWindowAccess& window, Calculation& calculation);
 
 }  // namespace pegelwart

@@ -42,10 +42,11 @@ void ShowResultHours(MainWindowAccess& window, double promille, CalcValues& valu
     window.SetLabelVisible(LabelId::Label23, true);
 }
 
-void ResetIfBodyFieldEmpty(MainWindowAccess& window) {
-    if (window.EditText(EditId::Edit2).empty() || window.EditText(EditId::Edit3).empty() ||
-        window.EditText(EditId::Edit5).empty())
-        ResetResultsWithLabels(window);
+bool ResetIfBodyFieldEmpty(MainWindowAccess& window) {
+    const bool empty = window.EditText(EditId::Edit2).empty() || window.EditText(EditId::Edit3).empty() ||
+                       window.EditText(EditId::Edit5).empty();
+    if (empty) ResetResultsWithLabels(window);
+    return empty;
 }
 
 }  // namespace pegelwart

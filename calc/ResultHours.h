@@ -20,7 +20,7 @@ std::int32_t AbbauStundenFuer(double promille);
 void ShowResultHours(MainWindowAccess& window, double promille, CalcValues& values, const FormatSettings& format);
 
 // Results computed from an emptied or empty height, weight or age field are
-// discarded.
-void ResetIfBodyFieldEmpty(MainWindowAccess& window);
+// discarded; returns whether they were.
+bool ResetIfBodyFieldEmpty(MainWindowAccess& window);
 
 }  // namespace pegelwart

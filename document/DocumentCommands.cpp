@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/DocumentMessages.h"
 #include "document/IniFile.h"
 #include "drinks/ConsumedDrinks.h"
 #include "platform/NumberText.h"
@@ -56,9 +57,9 @@ struct DrinkNumbers {
 constexpr DrinkNumbers kGetraenke{"Getraenke", &DrinkLists::GetrunkenListe, kGetrunkenFile};
 constexpr DrinkNumbers kMenge{"Menge", &DrinkLists::MengeGesamtListe, kMengeGesamtFile};
 
-void EmptyScratchLists(DrinkLists& drinks) {
-    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
-    ListeLeeren(drinks.MengeGesamtListe, kMengeGesamtFile);
+void EmptyScratchLists(Calculation& calculation) {
+    ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
+    ListeLeeren(calculation.drinks.MengeGesamtListe, calculation.File(kMengeGesamtFile));
 }
 
 // A missing flag keeps the button as it is at that moment, so the second
@@ -89,14 +90,14 @@ void ReadDrinkLines(const TIniFile& ini, std::int32_t count, MainWindowAccess& w
 }
 
 // One rewrite after the loop leaves the same file as one per drink.
-void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count, DrinkLists& drinks,
-                      const FormatSettings& format) {
+void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count,
+                      Calculation& calculation) {
     if (count <= 0) return;
-    TStringList& list = drinks.*numbers.list;
+    TStringList& list = calculation.drinks.*numbers.list;
     list.SetCapacity(count);
     for (std::int32_t i = 0; i < count; ++i)
-        list.Add(FloatToStr(ini.ReadFloat(numbers.section, IntToStr(i), 0), format));
-    list.SaveToFile(numbers.file);
+        list.Add(FloatToStr(ini.ReadFloat(numbers.section, IntToStr(i), 0), calculation.format));
+    list.SaveToFile(calculation.File(numbers.file));
 }
 
 void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLists& drinks,
@@ -106,14 +107,10 @@ void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLi
         ini.WriteFloat(numbers.section, IntToStr(i), StrToFloat(list.Strings(i), format));
 }
 
-std::string BoundMessage(const std::string& fileName, std::int32_t count) {
-    return "Die Datei " + fileName + " nennt " + IntToStr(count) + " Getränke; gelesen wurden die ersten " +
-           IntToStr(kMaxDocumentDrinks) + ".";
-}
-
 }  // namespace
 
-void New1Click(MainWindowAccess& window, DrinkLists& drinks, CalcValues& values) {
+void NewCalculation(MainWindowAccess& window, Calculation& calculation) {
+    calculation.result = {};
     window.SetRadioChecked(RadioId::RadioButton5, true);
     for (const NumberField& field : kBodyFields) window.SetEditText(field.edit, "");
     window.SetRadioChecked(RadioId::RadioButton3, true);
@@ -126,24 +123,28 @@ void New1Click(MainWindowAccess& window, DrinkLists& drinks, CalcValues& values)
     window.SetComboItemIndex(ComboId::ComboBox1, 0);
     window.SetComboItemIndex(ComboId::ComboBox2, 0);
     window.ListBoxClear();
-    drinks.AlkoholInGramm = 0;
-    values.Trinkdauer = 0;
-    EmptyScratchLists(drinks);
+    calculation.drinks.AlkoholInGramm = 0;
+    calculation.values.Trinkdauer = 0;
+    EmptyScratchLists(calculation);
 }
 
-void Open1Click(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1, DrinkLists& drinks,
-                CalcValues& values, DocumentValues& document, const FormatSettings& format) {
+void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1,
+                  Calculation& calculation) {
     // The dialog comes first, so that a cancel loses nothing.
     if (!OpenDialog1.Execute()) return;
-    OpenDocument(window, dialogs, OpenDialog1.FileName(), drinks, values, document, format);
+    OpenDocumentFile(window, dialogs, OpenDialog1.FileName(), calculation);
 }
 
-void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName, DrinkLists& drinks,
-                  CalcValues& values, DocumentValues& document, const FormatSettings& format) {
+void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName,
+                      Calculation& calculation) {
+    DrinkLists& drinks = calculation.drinks;
+    CalcValues& values = calculation.values;
+    const FormatSettings& format = calculation.format;
+    calculation.result = {};
     drinks.AlkoholInGramm = 0;
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
     for (const NumberField& field : kClockFields) values.*field.value = 0;
-    EmptyScratchLists(drinks);
+    EmptyScratchLists(calculation);
     window.ListBoxClear();
 
     const TIniFile ini(fileName, format);
@@ -155,19 +156,22 @@ void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::str
     ReadNumberFields(ini, kZeitraum, kClockFields, window, values, format);
     drinks.AlkoholInGramm = ini.ReadFloat(kGesamt, kAlkoholInGramm, drinks.AlkoholInGramm);
 
+    DocumentValues& document = calculation.document;
     const std::int32_t named = ini.ReadInteger(kListeItems, kZahl, document.ListeItemsZahl);
     const std::int32_t count = std::min(named, kMaxDocumentDrinks);
     document.ListeItemsZahl = count;
     ReadDrinkLines(ini, count, window);
-    ReadDrinkNumbers(ini, kGetraenke, count, drinks, format);
-    ReadDrinkNumbers(ini, kMenge, count, drinks, format);
+    ReadDrinkNumbers(ini, kGetraenke, count, calculation);
+    ReadDrinkNumbers(ini, kMenge, count, calculation);
     // Shown once the document is in place, so the message speaks of what the user sees.
-    if (named > kMaxDocumentDrinks) dialogs.MessageBox(BoundMessage(fileName, named), "Öffnen");
+    if (named > kMaxDocumentDrinks) dialogs.MessageBox(DrinkBoundMessage(fileName, named, count), kOpenCaption);
 }
 
-void Save1Click(MainWindowAccess& window, DocumentDialog& SaveDialog1, const DrinkLists& drinks,
-                const CalcValues& values, const FormatSettings& format) {
+void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const Calculation& calculation) {
     if (!SaveDialog1.Execute()) return;
+    const DrinkLists& drinks = calculation.drinks;
+    const CalcValues& values = calculation.values;
+    const FormatSettings& format = calculation.format;
 
     // Everything goes into memory first; the file is replaced only when all
     // of it converted.

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/CalcValues.h"
+#include "calc/Calculation.h"
 #include "document/DocumentDialog.h"
-#include "document/DocumentValues.h"
-#include "drinks/DrinkLists.h"
-#include "platform/FormatSettings.h"
 #include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
 
@@ -21,17 +18,18 @@ inline constexpr std::int32_t kMaxDocumentDrinks = 10000;
 // "Neu": an empty calculation. Watson, männlich, "leerer Magen" and the first
 // drink and amount chosen; empty body and clock fields; results "0" with the
 // "Uhr" labels hidden; no drinks in the list box, the scratch lists and
-// their files; AlkoholInGramm and Trinkdauer 0. The body and clock module
-// values stay until the next calculation reads the fields.
-void New1Click(MainWindowAccess& window, DrinkLists& drinks, CalcValues& values);
+// their files; AlkoholInGramm and Trinkdauer 0; no result. The body and
+// clock module values stay until the next calculation reads the fields.
+void NewCalculation(MainWindowAccess& window, Calculation& calculation);
 
 // "Öffnen": shows OpenDialog1. A cancel changes nothing; a confirmed file is
-// opened as by OpenDocument.
-void Open1Click(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1, DrinkLists& drinks,
-                CalcValues& values, DocumentValues& document, const FormatSettings& format);
+// opened as by OpenDocumentFile.
+void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1,
+                  Calculation& calculation);
 
-// Replaces the calculation by the document `fileName`: clears the module
-// values, both scratch lists with their files and the list box, then reads
+// Replaces the calculation by the document `fileName`: ends the result,
+// clears the module values, both scratch lists with their files and the
+// list box, then reads
 // the method, body values, sex, stomach content, clock times, total and the
 // drinks. A missing entry keeps the control's state, or gives 0 for a number;
 // a missing or unreadable file reads as a document without entries.
@@ -44,8 +42,8 @@ void Open1Click(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& 
 // second message. A negative count reads no drinks and is kept as it is.
 //
 // Errors of the scratch files throw PlatformError and end the command there.
-void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName, DrinkLists& drinks,
-                  CalcValues& values, DocumentValues& document, const FormatSettings& format);
+void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName,
+                      Calculation& calculation);
 
 // "Sichern": shows SaveDialog1 and writes the calculation into the confirmed
 // file: the merge rules of TIniFile applied to the file as it is, the whole
@@ -53,7 +51,6 @@ void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::str
 // A cancel writes nothing. A clock field or scratch line that is no number,
 // or a file that cannot be written, throws PlatformError and leaves the file
 // as it was (or absent); the clock fields already set to "0" stay.
-void Save1Click(MainWindowAccess& window, DocumentDialog& SaveDialog1, const DrinkLists& drinks,
-                const CalcValues& values, const FormatSettings& format);
+void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const Calculation& calculation);
 
 }  // namespace pegelwart

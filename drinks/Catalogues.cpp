@@ -32,9 +32,10 @@ std::string NumberOfChoice(const MainWindowAccess& window, ComboId combo, const 
 
 }  // namespace
 
-void LoadCatalogues(DrinkLists& drinks) {
-    drinks.GetraenkeListe.LoadFromFile(kGetraenkeFile, kMaxCatalogueBytes, kMaxCatalogueLineChars);
-    drinks.MengeListe.LoadFromFile(kMengeFile, kMaxCatalogueBytes, kMaxCatalogueLineChars);
+void LoadCatalogues(Calculation& calculation) {
+    DrinkLists& drinks = calculation.drinks;
+    drinks.GetraenkeListe.LoadFromFile(calculation.File(kGetraenkeFile), kMaxCatalogueBytes, kMaxCatalogueLineChars);
+    drinks.MengeListe.LoadFromFile(calculation.File(kMengeFile), kMaxCatalogueBytes, kMaxCatalogueLineChars);
 }
 
 void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "drinks/DrinkLists.h"
+#include "calc/Calculation.h"
 #include "platform/MainWindowAccess.h"
 
 namespace pegelwart {
@@ -15,7 +15,7 @@ namespace pegelwart {
 // Replaces GetraenkeListe by the lines of getraenke.txt, then MengeListe by
 // those of menge.txt. A file above 1 MiB or with a line longer than 1,000
 // characters counts as one that cannot be opened.
-void LoadCatalogues(DrinkLists& drinks);
+void LoadCatalogues(Calculation& calculation);
 
 // ComboBox1 and ComboBox2 get copies of the catalogue lines and item 0 of each
 // is selected. Runs before RegisterBuiltInNumbers so that no pair becomes a

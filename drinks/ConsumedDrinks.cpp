@@ -23,18 +23,19 @@ constexpr ScratchFile kMengeGesamt{&DrinkLists::MengeGesamtListe, kMengeGesamtFi
 // same drink.
 class Rollback {
 public:
-    Rollback(MainWindowAccess& window, DrinkLists& drinks)
+    Rollback(MainWindowAccess& window, Calculation& calculation)
         : window_(window),
-          drinks_(drinks),
-          getrunken_(drinks.GetrunkenListe),
-          mengeGesamt_(drinks.MengeGesamtListe),
-          total_(drinks.AlkoholInGramm) {
+          calculation_(calculation),
+          drinks_(calculation.drinks),
+          getrunken_(drinks_.GetrunkenListe),
+          mengeGesamt_(drinks_.MengeGesamtListe),
+          total_(drinks_.AlkoholInGramm) {
         for (int i = 0; i < window.ListBoxCount(); ++i) listBox_.push_back(window.ListBoxLine(i));
     }
 
     void Save(const ScratchFile& file) {
         written_.push_back(file);
-        (drinks_.*file.list).SaveToFile(file.name);
+        (drinks_.*file.list).SaveToFile(calculation_.File(file.name));
     }
 
     void Undo() {
@@ -51,12 +52,13 @@ private:
     // failed to be written usually fails again here.
     void RewriteQuietly(const ScratchFile& file) const {
         try {
-            (drinks_.*file.list).SaveToFile(file.name);
+            (drinks_.*file.list).SaveToFile(calculation_.File(file.name));
         } catch (const PlatformError&) {
         }
     }
 
     MainWindowAccess& window_;
+    const Calculation& calculation_;
     DrinkLists& drinks_;
     std::vector<std::string> listBox_;
     TStringList getrunken_;
@@ -67,7 +69,9 @@ private:
 
 }  // namespace
 
-void Button1Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format) {
+void AddDrink(MainWindowAccess& window, Calculation& calculation) {
+    DrinkLists& drinks = calculation.drinks;
+    const FormatSettings& format = calculation.format;
     const std::string drink = window.ComboItemText(ComboId::ComboBox1);
     const std::string amount = window.ComboItemText(ComboId::ComboBox2);
     // Both lookups come first: a choice without a built-in number adds nothing.
@@ -75,22 +79,23 @@ void Button1Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSett
     const double millilitres = StrToFloat(MillilitresOfChosenAmount(window, drinks), format);
     const double grams = millilitres * perCent * 0.008;
 
-    Rollback rollback(window, drinks);
+    Rollback rollback(window, calculation);
     try {
         window.ListBoxAdd(drink + " - " + amount);
         drinks.MengeGesamtListe.Add(FloatToStr(millilitres, format));
         rollback.Save(kMengeGesamt);
         drinks.GetrunkenListe.Add(FloatToStr(grams, format));
         rollback.Save(kGetrunken);
-        ReloadAlkoholInGramm(drinks, format);
+        ReloadAlkoholInGramm(calculation);
     } catch (const PlatformError&) {
         rollback.Undo();
         throw;
     }
 }
 
-void Button3Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format) {
-    Rollback rollback(window, drinks);
+void RemoveDrink(MainWindowAccess& window, Calculation& calculation) {
+    DrinkLists& drinks = calculation.drinks;
+    Rollback rollback(window, calculation);
     try {
         const int selected = window.ListBoxSelected();
         if (selected >= 0) {
@@ -101,35 +106,36 @@ void Button3Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSett
             rollback.Save(kMengeGesamt);
             window.ListBoxRepaint();
         }
-        ReloadAlkoholInGramm(drinks, format);
+        ReloadAlkoholInGramm(calculation);
     } catch (const PlatformError&) {
         rollback.Undo();
         throw;
     }
 }
 
-void ReloadAlkoholInGramm(DrinkLists& drinks, const FormatSettings& format) {
-    drinks.GetrunkenListe.LoadFromFile(kGetrunkenFile);
+void ReloadAlkoholInGramm(Calculation& calculation) {
+    DrinkLists& drinks = calculation.drinks;
+    drinks.GetrunkenListe.LoadFromFile(calculation.File(kGetrunkenFile));
     drinks.AlkoholInGramm = 0;
     for (const std::string& grams : drinks.GetrunkenListe.Lines())
-        drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(grams, format));
+        drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(grams, calculation.format));
 }
 
-void Exit1Click(MainWindowAccess& window, DrinkLists& drinks) {
-    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+void ExitProgram(MainWindowAccess& window, Calculation& calculation) {
+    ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
     window.Close();
 }
 
-void ListeLeeren(TStringList& list, const std::string& fileName) {
-    list.LoadFromFile(fileName);
-    GeladeneListeLeeren(list, fileName);
+void ListeLeeren(TStringList& list, const FolderFile& file) {
+    list.LoadFromFile(file);
+    GeladeneListeLeeren(list, file);
 }
 
 // Removing the entries one at a time with a rewrite after each ends in the
 // same empty file, but costs the square of the entries: seconds at start-up
 // after a run with thousands of drinks.
-void GeladeneListeLeeren(TStringList& list, const std::string& fileName) {
-    if (list.Count() > 0) TStringList().SaveToFile(fileName);
+void GeladeneListeLeeren(TStringList& list, const FolderFile& file) {
+    if (list.Count() > 0) TStringList().SaveToFile(file);
     list.Clear();
 }
 

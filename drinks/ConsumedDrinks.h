@@ -2,34 +2,33 @@
 
 #include <string>
 
-#include "drinks/DrinkLists.h"
-#include "platform/FormatSettings.h"
+#include "calc/Calculation.h"
 #include "platform/MainWindowAccess.h"
 
 namespace pegelwart {
 
 // "hinzufügen": adds the drink chosen in ComboBox1 and ComboBox2 to ListBox1
 // and both scratch lists with their files, and re-sums AlkoholInGramm.
-void Button1Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format);
+void AddDrink(MainWindowAccess& window, Calculation& calculation);
 
 // "entfernen": removes the drink selected in ListBox1, if any, and re-sums.
-void Button3Click(MainWindowAccess& window, DrinkLists& drinks, const FormatSettings& format);
+void RemoveDrink(MainWindowAccess& window, Calculation& calculation);
 
 // Reads getrunken.txt back into GetrunkenListe and sets AlkoholInGramm to the
 // sum of its lines; the file, not the list in memory, is the record.
-void ReloadAlkoholInGramm(DrinkLists& drinks, const FormatSettings& format);
+void ReloadAlkoholInGramm(Calculation& calculation);
 
 // "Exit": empties the grams scratch list and file, then closes the window.
-void Exit1Click(MainWindowAccess& window, DrinkLists& drinks);
+void ExitProgram(MainWindowAccess& window, Calculation& calculation);
 
 // Empties a scratch list together with its file: loads the list from the
 // file, then GeladeneListeLeeren.
-void ListeLeeren(TStringList& list, const std::string& fileName);
+void ListeLeeren(TStringList& list, const FolderFile& file);
 
 // ListeLeeren without its loading step, for a list already loaded from its
 // file: rewrites the file once as zero bytes, then clears the list. A list
 // without entries leaves its file untouched. When the file cannot be
 // rewritten, list and file keep their lines.
-void GeladeneListeLeeren(TStringList& list, const std::string& fileName);
+void GeladeneListeLeeren(TStringList& list, const FolderFile& file);
 
 }  // namespace pegelwart

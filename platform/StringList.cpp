@@ -67,26 +67,26 @@ void TStringList::SetCapacity(int capacity) {
     if (capacity > 0) lines_.reserve(static_cast<std::size_t>(capacity));
 }
 
-void TStringList::LoadFromFile(const std::string& fileName, std::uintmax_t maxBytes, std::size_t maxLineChars) {
-    std::optional<std::string> bytes = ReadRegularFile(fileName, maxBytes);
-    if (!bytes) ThrowCannotOpen(fileName);
+void TStringList::LoadFromFile(const FolderFile& file, std::uintmax_t maxBytes, std::size_t maxLineChars) {
+    std::optional<std::string> bytes = ReadRegularFile(file.path, maxBytes);
+    if (!bytes) ThrowCannotOpen(file.name);
     bytes->erase(std::min(bytes->find('\0'), bytes->size()));
     std::vector<std::string> lines = SplitLines(*bytes);
     for (std::string& line : lines) {
         // Each byte of a Windows-1252 file is one character.
-        if (line.size() > maxLineChars) ThrowCannotOpen(fileName);
+        if (line.size() > maxLineChars) ThrowCannotOpen(file.name);
         line = Win1252ToUtf8(line);
     }
     lines_ = std::move(lines);
 }
 
-void TStringList::SaveToFile(const std::string& fileName) const {
+void TStringList::SaveToFile(const FolderFile& file) const {
     std::string bytes;
     for (const std::string& line : lines_) {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    if (!ReplaceFile(fileName, bytes)) throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
+    if (!ReplaceFile(file.path, bytes)) throw PlatformError("Datei " + file.name + " kann nicht erstellt werden");
 }
 
 std::string TStringList::Value(std::string_view name) const {

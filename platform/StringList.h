@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/WorkingFolder.h"
+
 namespace pegelwart {
 
 // An ordered list of text lines with name=value lookups, read from and written
@@ -35,13 +37,19 @@ public:
     // maxLineChars characters is read; anything else, like a file that cannot
     // be read, throws PlatformError("Datei <name> kann nicht geöffnet werden")
     // and leaves the content as it was.
-    void LoadFromFile(const std::string& fileName, std::uintmax_t maxBytes = kDefaultMaxFileBytes,
+    void LoadFromFile(const FolderFile& file, std::uintmax_t maxBytes = kDefaultMaxFileBytes,
                       std::size_t maxLineChars = std::numeric_limits<std::size_t>::max());
+    // A file named in messages by the name it is opened by.
+    void LoadFromFile(const std::string& fileName, std::uintmax_t maxBytes = kDefaultMaxFileBytes,
+                      std::size_t maxLineChars = std::numeric_limits<std::size_t>::max()) {
+        LoadFromFile(FolderFile{fileName, fileName}, maxBytes, maxLineChars);
+    }
     // Creates or replaces the file whole (ReplaceFile: a link in its place is
     // replaced, not followed); every line followed by CR LF; an empty list
     // gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt
     // werden") and leaves the file as it was when that fails.
-    void SaveToFile(const std::string& fileName) const;
+    void SaveToFile(const FolderFile& file) const;
+    void SaveToFile(const std::string& fileName) const { SaveToFile(FolderFile{fileName, fileName}); }
 
     // The text after the first "=" of the first line whose name (the text
     // before its first "=") equals `name` without regard to letter case;

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <utility>
 
-#include "app/FormCreate.h"
 #include "calc/Berechnen.h"
 #include "document/DocumentCommands.h"
 #include "drinks/ConsumedDrinks.h"
@@ -20,17 +18,11 @@
 
 namespace pegelwart {
 
-TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-               DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
-               HourQuestion& startHour, HourQuestion& endHour, ModalDialog& aboutBox, QWidget* parent)
+TForm1::TForm1(UserDialogs& dialogs, Calculation& calculation, HourQuestion& startHour, HourQuestion& endHour,
+               ModalDialog& aboutBox, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
-      format_(format),
-      drinks_(drinks),
-      values_(values),
-      document_(document),
-      RegExtension1(registration),
-      programCommand_(std::move(programCommand)),
+      calculation_(calculation),
       startHour_(startHour),
       endHour_(endHour),
       aboutBox_(aboutBox) {
@@ -38,7 +30,6 @@ TForm1::TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& d
     MakeDigitsOnly();
     ConnectHandlers();
     qApp->installEventFilter(new MenuShortcutFilter(this));
-    FormCreate();
 }
 
 // Typing admits digits only; pasted and program-written text stays as it is.
@@ -60,44 +51,38 @@ void TForm1::ConnectHandlers() {
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
 }
 
-void TForm1::FormCreate() {
-    RunCommand(dialogs_, [this] {
-        pegelwart::FormCreate(*this, drinks_, RegExtension1, programCommand_);
-    });
+void TForm1::RunResultCommand(const std::function<void()>& command) {
+    const CalculationResult before = calculation_.result;
+    RunCommand(dialogs_, command);
+    if (!(calculation_.result == before)) Q_EMIT ResultChanged(calculation_.result);
 }
 
 void TForm1::Button1Click() {
-    RunCommand(dialogs_, [this] { pegelwart::Button1Click(*this, drinks_, format_); });
+    RunCommand(dialogs_, [this] { AddDrink(*this, calculation_); });
 }
 
 void TForm1::Button2Click() {
-    RunCommand(dialogs_, [this] {
-        pegelwart::Button2Click(*this, dialogs_, startHour_, endHour_, drinks_, values_, format_);
-    });
+    RunResultCommand([this] { Calculate(*this, dialogs_, startHour_, endHour_, calculation_); });
 }
 
 void TForm1::Button3Click() {
-    RunCommand(dialogs_, [this] { pegelwart::Button3Click(*this, drinks_, format_); });
+    RunCommand(dialogs_, [this] { RemoveDrink(*this, calculation_); });
 }
 
 void TForm1::New1Click() {
-    RunCommand(dialogs_, [this] { pegelwart::New1Click(*this, drinks_, values_); });
+    RunResultCommand([this] { NewCalculation(*this, calculation_); });
 }
 
 void TForm1::Open1Click() {
-    RunCommand(dialogs_, [this] {
-        pegelwart::Open1Click(*this, dialogs_, *OpenDialog1, drinks_, values_, document_, format_);
-    });
+    RunResultCommand([this] { OpenDocument(*this, dialogs_, *OpenDialog1, calculation_); });
 }
 
 void TForm1::Save1Click() {
-    RunCommand(dialogs_, [this] { pegelwart::Save1Click(*this, *SaveDialog1, drinks_, values_, format_); });
+    RunCommand(dialogs_, [this] { SaveDocument(*this, *SaveDialog1, calculation_); });
 }
 
 void TForm1::OpenDocumentFile(const std::string& fileName) {
-    RunCommand(dialogs_, [this, &fileName] {
-        pegelwart::OpenDocument(*this, dialogs_, fileName, drinks_, values_, document_, format_);
-    });
+    RunResultCommand([this, &fileName] { pegelwart::OpenDocumentFile(*this, dialogs_, fileName, calculation_); });
 }
 
 void TForm1::BringToFront() {
@@ -108,7 +93,7 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::Exit1Click() {
-    RunCommand(dialogs_, [this] { pegelwart::Exit1Click(*this, drinks_); });
+    RunCommand(dialogs_, [this] { ExitProgram(*this, calculation_); });
 }
 
 void TForm1::Bedienung1Click() {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "calc/CalcValues.h"
+#include "calc/Calculation.h"
 #include "calc/HourQuestion.h"
-#include "document/DocumentValues.h"
-#include "drinks/DrinkLists.h"
-#include "platform/FileTypeRegistration.h"
-#include "platform/FormatSettings.h"
 #include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
 #include "ui/DialogOnDemand.h"
@@ -36,17 +33,15 @@ class PairRadioButton;
 // the 505 x 481 client area below the menu bar; nothing is laid out, so the
 // controls stay put when the window is resized, and the window can be made
 // smaller than its design size. Everything it hands to the commands, the
-// module lists and values and the other windows included, is created before
-// it and outlives it.
+// calculation and the other windows included, is created before it and
+// outlives it. Start-up (app/StartUp.h) fills it once it is built.
 class TForm1 : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 public:
-    // Builds the window, makes the input fields digits-only and runs
-    // FormCreate, which registers the document type for `programCommand`.
+    // Builds the window and makes the input fields digits-only.
     // `startHour` and `endHour` are Form2 and Form3, `aboutBox` is Form4.
-    TForm1(UserDialogs& dialogs, const FormatSettings& format, DrinkLists& drinks, CalcValues& values,
-           DocumentValues& document, TRegExtension& registration, std::vector<std::string> programCommand,
-           HourQuestion& startHour, HourQuestion& endHour, ModalDialog& aboutBox, QWidget* parent = nullptr);
+    TForm1(UserDialogs& dialogs, Calculation& calculation, HourQuestion& startHour, HourQuestion& endHour,
+           ModalDialog& aboutBox, QWidget* parent = nullptr);
 
     std::string EditText(EditId edit) const override;
     void SetEditText(EditId edit, const std::string& text) override;
@@ -156,8 +151,13 @@ public:
     DocumentFileDialog* OpenDialog1;
     DocumentFileDialog* SaveDialog1;
 
+Q_SIGNALS:
+    // After every command that changed calculation.result: "berechnen", New
+    // and Open. Another window follows the calculation through it, without
+    // reading this window's controls.
+    void ResultChanged(const pegelwart::CalculationResult& result);
+
 public Q_SLOTS:
-    void FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -186,18 +186,15 @@ private:
 
     void MakeDigitsOnly();
     void ConnectHandlers();
+    // Runs a command that may change the result and announces a change.
+    void RunResultCommand(const std::function<void()>& command);
 
     QLineEdit* Edit(EditId edit) const;
     PairRadioButton* Radio(RadioId radio) const;
     ChoiceComboBox* Combo(ComboId combo) const;
 
     UserDialogs& dialogs_;
-    const FormatSettings& format_;
-    DrinkLists& drinks_;
-    CalcValues& values_;
-    DocumentValues& document_;
-    TRegExtension& RegExtension1;
-    const std::vector<std::string> programCommand_;
+    Calculation& calculation_;
     HourQuestion& startHour_;
     HourQuestion& endHour_;
     ModalDialog& aboutBox_;

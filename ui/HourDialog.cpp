@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/CalcMessages.h"
 #include "calc/HourRule.h"
 #include "platform/RunCommand.h"
 

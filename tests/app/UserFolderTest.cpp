@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TempWorkDir.h"
-#include "drinks/DrinkLists.h"
+#include "calc/DrinkLists.h"
 
 namespace pegelwart {
 namespace {
@@ -31,7 +31,7 @@ protected:
         }
     }
 
-    std::string Enter() { return EnterUserFolder(dataHome.string(), {installed.string(), sourceTree.string()}); }
+    std::string Enter() { return PrepareUserFolder(dataHome.string(), {installed.string(), sourceTree.string()}); }
 
     TempWorkDir dir;
     fs::path installed = dir.Path() / "installed";
@@ -61,12 +61,14 @@ TEST_F(UserFolderTest, FirstStartCopiesTheShippedCataloguesAndMakesEmptyScratchF
 
         EXPECT_EQ(Enter(), userFolder.string());
 
-        EXPECT_EQ(fs::current_path(), userFolder);
+        // The program's files are named by the folder's path; the current folder stays.
+        EXPECT_EQ(fs::current_path(), startFolder.Path());
         const fs::path source = dir.Path() / row.copiedFrom;
         for (const char* catalogue : {kGetraenkeFile, kMengeFile})
-            EXPECT_EQ(TempWorkDir::FileState(catalogue), TempWorkDir::ReadBytes(source / catalogue)) << catalogue;
+            EXPECT_EQ(TempWorkDir::FileState(userFolder / catalogue), TempWorkDir::ReadBytes(source / catalogue))
+                << catalogue;
         for (const char* scratch : {kGetrunkenFile, kMengeGesamtFile})
-            EXPECT_EQ(TempWorkDir::FileState(scratch), "") << scratch;
+            EXPECT_EQ(TempWorkDir::FileState(userFolder / scratch), "") << scratch;
     }
 }
 
@@ -117,12 +119,12 @@ TEST_F(UserFolderTest, LaterStartKeepsWhatTheFolderHolds) {
         row.prepare();
         fs::current_path(startFolder.Path());
 
-        EnterUserFolder(dataHome.string(), row.shipped);
+        PrepareUserFolder(dataHome.string(), row.shipped);
 
-        EXPECT_EQ(TempWorkDir::FileState(kGetraenkeFile), row.drinks);
-        EXPECT_EQ(TempWorkDir::FileState(kMengeFile), row.amounts);
-        EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), row.getrunken);
-        EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), "");
+        EXPECT_EQ(TempWorkDir::FileState(userFolder / kGetraenkeFile), row.drinks);
+        EXPECT_EQ(TempWorkDir::FileState(userFolder / kMengeFile), row.amounts);
+        EXPECT_EQ(TempWorkDir::FileState(userFolder / kGetrunkenFile), row.getrunken);
+        EXPECT_EQ(TempWorkDir::FileState(userFolder / kMengeGesamtFile), "");
     }
 }
 
@@ -168,7 +170,7 @@ TEST_F(UserFolderTest, FolderThatCannotBeMadeOrFilledIsAnError) {
 
         std::string error = "<kein Fehler>";
         try {
-            EnterUserFolder(row.dataHome, row.shipped);
+            PrepareUserFolder(row.dataHome, row.shipped);
         } catch (const UserFolderError& thrown) {
             error = thrown.what();
         }

@@ -51,9 +51,10 @@ struct CalcBench {
     FakeUserDialogs dialogs;
     FakeHourQuestion startHour{"Form2", dialogs.events};
     FakeHourQuestion endHour{"Form3", dialogs.events};
-    DrinkLists drinks;
-    CalcValues values;
-    FormatSettings format;
+    Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    DrinkLists& drinks = calculation.drinks;
+    CalcValues& values = calculation.values;
+    FormatSettings& format = calculation.format;
 
     void Enter(const FieldTexts& texts) {
         window.SetEditText(EditId::Edit2, texts.groesse);
@@ -80,7 +81,7 @@ struct CalcBench {
         for (const std::string& line : grams) window.listBox.push_back("Bier - " + line + " g");
     }
 
-    void Click() { Button2Click(window, dialogs, startHour, endHour, drinks, values, format); }
+    void Click() { Calculate(window, dialogs, startHour, endHour, calculation); }
 
     // Edit11, Edit12, Edit13, Edit16 and Edit1: per mille, minimum, maximum,
     // elimination hour and fit-to-drive hour.

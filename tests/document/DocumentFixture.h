@@ -73,10 +73,13 @@ struct DocumentState {
 
 // One run of the program in a fresh working folder: empty scratch files,
 // Watson, männlich and "leerer Magen" chosen, nothing opened yet.
-struct DocumentFixture : DocumentSession {
+// The folder comes first, so that the session works in it.
+struct FreshFolder {
     TempWorkDir dir;
+};
 
-    DocumentFixture() {
+struct DocumentFixture : FreshFolder, DocumentSession {
+    DocumentFixture() : DocumentSession(dir.Path()) {
         TempWorkDir::WriteBytes(kGetrunkenFile, "");
         TempWorkDir::WriteBytes(kMengeGesamtFile, "");
         window.SetComboItemIndex(ComboId::ComboBox3, 0);

@@ -24,13 +24,13 @@ void ArrangeCalculationWithThreeDrinks(DocumentFixture& run) {
     const fs::path data = PEGELWART_DATA_DIR;
     TempWorkDir::WriteBytes("getraenke.txt", TempWorkDir::ReadBytes(data / "getraenke.txt"));
     TempWorkDir::WriteBytes("menge.txt", TempWorkDir::ReadBytes(data / "menge.txt"));
-    LoadCatalogues(run.drinks);
+    LoadCatalogues(run.calculation);
     FillChoiceBoxes(run.window, run.drinks);
     RegisterBuiltInNumbers(run.drinks);
     for (auto [drink, amount] : {std::pair{0, 8}, std::pair{6, 1}, std::pair{9, 2}}) {
         run.window.SetComboItemIndex(ComboId::ComboBox1, drink);
         run.window.SetComboItemIndex(ComboId::ComboBox2, amount);
-        Button1Click(run.window, run.drinks, run.format);
+        AddDrink(run.window, run.calculation);
     }
     run.window.SetRadioChecked(RadioId::RadioButton6, true);
     run.window.SetRadioChecked(RadioId::RadioButton4, true);
@@ -61,7 +61,7 @@ TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
     expected.listBox = expected.getrunken = expected.mengeGesamt = {};
     expected.getrunkenFile = expected.mengeGesamtFile = "";
 
-    New1Click(run.window, run.drinks, run.values);
+    NewCalculation(run.window, run.calculation);
 
     EXPECT_EQ(run.Capture().Text(), expected.Text());
 }
@@ -71,7 +71,7 @@ TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
 TEST(New, SaveRightAfterWritesTheBodyValuesBefore) {
     DocumentFixture run;
     ArrangeCalculationWithThreeDrinks(run);
-    New1Click(run.window, run.drinks, run.values);
+    NewCalculation(run.window, run.calculation);
 
     run.SaveAs("neu.pgw");
 

@@ -58,7 +58,7 @@ protected:
         TempWorkDir::WriteBytes("menge.txt", amountBytes);
     }
     void Prepare() {
-        LoadCatalogues(drinks);
+        LoadCatalogues(calculation);
         FillChoiceBoxes(window, drinks);
         RegisterBuiltInNumbers(drinks);
     }
@@ -69,7 +69,8 @@ protected:
 
     TempWorkDir dir;
     FakeMainWindow window;
-    DrinkLists drinks;
+    Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    DrinkLists& drinks = calculation.drinks;
 };
 
 TEST_F(CataloguesTest, ShippedCataloguesGiveTwelveDrinksAndFifteenAmounts) {
@@ -207,14 +208,14 @@ TEST_F(CataloguesTest, MissingCatalogueStopsLoadingAtThatFile) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        DrinkLists fresh;
+        Calculation fresh(WorkingFolder(std::filesystem::current_path()), FormatSettings());
         WriteCatalogues(CrLfBytes(Numbered("Getraenk", 12)), CrLfBytes(Numbered("Menge", 15)));
         std::filesystem::remove(row.missing);
         EXPECT_THAT([&] { LoadCatalogues(fresh); },
                     ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.missing +
                                                        " kann nicht geöffnet werden")));
-        EXPECT_EQ(fresh.GetraenkeListe.Lines().size(), row.drinkLines);
-        EXPECT_TRUE(fresh.MengeListe.Lines().empty());
+        EXPECT_EQ(fresh.drinks.GetraenkeListe.Lines().size(), row.drinkLines);
+        EXPECT_TRUE(fresh.drinks.MengeListe.Lines().empty());
     }
 }
 
@@ -244,13 +245,13 @@ TEST_F(CataloguesTest, CatalogueBeyondItsBoundsIsRefused) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TempWorkDir rowDir;
-        DrinkLists fresh;
+        Calculation fresh(WorkingFolder(std::filesystem::current_path()), FormatSettings());
         WriteCatalogues(CrLfBytes(Numbered("Getraenk", 12)), CrLfBytes(Numbered("Menge", 15)));
         row.spoil();
         EXPECT_THAT([&] { LoadCatalogues(fresh); },
                     ThrowsMessage<PlatformError>(StrEq("Datei getraenke.txt kann nicht geöffnet werden")));
-        EXPECT_TRUE(fresh.GetraenkeListe.Lines().empty());
-        EXPECT_TRUE(fresh.MengeListe.Lines().empty());
+        EXPECT_TRUE(fresh.drinks.GetraenkeListe.Lines().empty());
+        EXPECT_TRUE(fresh.drinks.MengeListe.Lines().empty());
     }
 }
 

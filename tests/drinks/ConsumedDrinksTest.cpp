@@ -45,15 +45,14 @@ protected:
     // Also for table rows, each in a working folder of its own.
     void Start() {
         window = FakeMainWindow();
-        drinks = DrinkLists();
-        format = FormatSettings();
+        calculation = Calculation(WorkingFolder(fs::current_path()), FormatSettings());
         const fs::path data = PEGELWART_DATA_DIR;
         TempWorkDir::WriteBytes("getraenke.txt",
                                 TempWorkDir::ReadBytes(data / "getraenke.txt") + "Selbstgebrannt / ? %\r\n");
         TempWorkDir::WriteBytes("menge.txt", TempWorkDir::ReadBytes(data / "menge.txt") + "10 l\r\n");
         TempWorkDir::WriteBytes(kGetrunkenFile, "");
         TempWorkDir::WriteBytes(kMengeGesamtFile, "");
-        LoadCatalogues(drinks);
+        LoadCatalogues(calculation);
         FillChoiceBoxes(window, drinks);
         RegisterBuiltInNumbers(drinks);
     }
@@ -61,7 +60,7 @@ protected:
     void Add(int drink, int amount) {
         window.SetComboItemIndex(ComboId::ComboBox1, drink);
         window.SetComboItemIndex(ComboId::ComboBox2, amount);
-        Button1Click(window, drinks, format);
+        AddDrink(window, calculation);
     }
 
     // Everything a command may change, as one text, for before/after comparisons.
@@ -80,8 +79,9 @@ protected:
 
     TempWorkDir dir;
     FakeMainWindow window;
-    DrinkLists drinks;
-    FormatSettings format;
+    Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    DrinkLists& drinks = calculation.drinks;
+    FormatSettings& format = calculation.format;
 };
 
 void BlockWithFolder(const char* file) {
@@ -139,7 +139,7 @@ TEST_F(ConsumedDrinksTest, RemovingTheMiddleDrinkKeepsTheOthersInStep) {
     Add(kWodka, k10ml);    // 3,2 g
     window.listBoxSelected = 1;
 
-    Button3Click(window, drinks, format);
+    RemoveDrink(window, calculation);
 
     EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
     EXPECT_EQ(window.listBoxRepaints, 1);
@@ -168,7 +168,7 @@ TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
         const auto getrunkenTime = fs::last_write_time(kGetrunkenFile);
         const auto mengeGesamtTime = fs::last_write_time(kMengeGesamtFile);
 
-        Button3Click(window, drinks, format);
+        RemoveDrink(window, calculation);
 
         EXPECT_EQ(window.listBox.size(), static_cast<std::size_t>(row.drinks));
         EXPECT_EQ(window.listBoxRepaints, 0);
@@ -182,7 +182,7 @@ TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
 TEST_F(ConsumedDrinksTest, ListeLeerenEmptiesListAndFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n3\r\n4\r\n5\r\n");
     drinks.GetrunkenListe.Add("alt");
-    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
     EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
     EXPECT_TRUE(fs::exists(kGetrunkenFile));
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
@@ -192,7 +192,7 @@ TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
     TempWorkDir::Backdate(kGetrunkenFile);
     const auto before = fs::last_write_time(kGetrunkenFile);
     drinks.GetrunkenListe.Add("alt");
-    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
     EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
     EXPECT_EQ(fs::last_write_time(kGetrunkenFile), before);
 }
@@ -200,7 +200,7 @@ TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
 TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     Add(kBier, k330ml);
     Add(kSherry, k500ml);
-    Exit1Click(window, drinks);
+    ExitProgram(window, calculation);
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
     EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
@@ -227,7 +227,7 @@ TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileCannotBeRead) {
         Start();
         Add(kBier, k330ml);
         row.spoil();
-        EXPECT_THAT([&] { Exit1Click(window, drinks); },
+        EXPECT_THAT([&] { ExitProgram(window, calculation); },
                     ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht geöffnet werden")));
         EXPECT_FALSE(window.closed);
     }
@@ -236,7 +236,7 @@ TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileCannotBeRead) {
 TEST_F(ConsumedDrinksTest, ListeLeerenThatCannotRewriteKeepsListAndFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n");
     fs::permissions(kGetrunkenFile, fs::perms::owner_read);
-    EXPECT_THAT([&] { ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile); },
+    EXPECT_THAT([&] { ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile)); },
                 ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht erstellt werden")));
     EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"1", "2"}));
     EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "1\r\n2\r\n");
@@ -255,9 +255,9 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
     const auto add = [this] { Add(kBier, k330ml); };
     const auto removeSecond = [this] {
         window.listBoxSelected = 1;
-        Button3Click(window, drinks, format);
+        RemoveDrink(window, calculation);
     };
-    const auto exit = [this] { Exit1Click(window, drinks); };
+    const auto exit = [this] { ExitProgram(window, calculation); };
     const Row rows[] = {
         {"addGrams", kGetrunkenFile, add, "20\r\n20\r\n13,2\r\n", false},
         {"addMillilitres", kMengeGesamtFile, add, "500\r\n500\r\n330\r\n", false},
@@ -290,7 +290,7 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
 TEST_F(ConsumedDrinksTest, NumberErrorQuotesAtMostHundredCharacters) {
     const std::string longLine(1'000'000, 'x');
     TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n" + longLine + "\r\n");
-    EXPECT_THAT([&] { ReloadAlkoholInGramm(drinks, format); },
+    EXPECT_THAT([&] { ReloadAlkoholInGramm(calculation); },
                 ThrowsMessage<PlatformError>(
                     StrEq("'" + longLine.substr(0, 100) + "…' ist kein gültiger Gleitkommawert")));
 }
@@ -326,7 +326,7 @@ TEST_F(ConsumedDrinksTest, UnwritableScratchFilePutsEverythingBack) {
     const auto add = [this] { Add(kWodka, k10ml); };
     const auto removeFirst = [this] {
         window.listBoxSelected = 0;
-        Button3Click(window, drinks, format);
+        RemoveDrink(window, calculation);
     };
     const Row rows[] = {
         {"addMillilitres", kMengeGesamtFile, add},

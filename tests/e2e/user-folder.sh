@@ -14,8 +14,12 @@ expect_same_file() {
   echo "ok: $2 holds the bytes of $1"
 }
 
+# The folder whose lock the program holds; it names every file by that
+# folder's path and never changes its current folder.
 expect_working_folder() {
-  expect_equal "working folder" "$1" "$(readlink "/proc/$PROGRAM_PID/cwd")"
+  local locked
+  locked=$(for fd in /proc/"$PROGRAM_PID"/fd/*; do readlink "$fd"; done | grep '/\.pegelwart\.lock$' || true)
+  expect_equal "working folder" "$1/.pegelwart.lock" "$locked"
 }
 
 echo "case: first start from an empty folder"

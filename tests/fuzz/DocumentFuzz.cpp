@@ -15,11 +15,8 @@
 #include "DocumentSession.h"
 #include "FuzzSupport.h"
 #include "TempWorkDir.h"
-#include "calc/CalcValues.h"
 #include "document/DocumentCommands.h"
-#include "document/DocumentValues.h"
 #include "document/IniFile.h"
-#include "drinks/DrinkLists.h"
 #include "platform/NumberText.h"
 #include "platform/StringList.h"
 
@@ -146,7 +143,7 @@ void CheckIniRoundTrip(const std::string& bytes) {
 
 // One run of the program: the window, its dialogs and the module values.
 struct Session : test::DocumentSession {
-    Session() { format = kFormat; }
+    Session() : DocumentSession(std::filesystem::current_path()) { format = kFormat; }
 
     // Into a new file, so that nothing of an earlier input is merged.
     void SaveAsNew(const std::string& fileName) {

@@ -5,31 +5,31 @@
 #include "FakeDocumentDialog.h"
 #include "FakeMainWindow.h"
 #include "FakeUserDialogs.h"
-#include "calc/CalcValues.h"
+#include <filesystem>
+
+#include "calc/Calculation.h"
 #include "document/DocumentCommands.h"
-#include "document/DocumentValues.h"
-#include "drinks/DrinkLists.h"
-#include "platform/FormatSettings.h"
 
 namespace pegelwart::test {
 
 // One run of the program as the document commands see it: the window and
-// its dialogs in memory, the module lists and values, the number format.
+// its dialogs in memory, and the calculation working in `folder`.
 struct DocumentSession {
+    explicit DocumentSession(const std::filesystem::path& folder) : calculation(WorkingFolder(folder), {}) {}
+
     FakeMainWindow window;
     FakeUserDialogs dialogs;
     FakeDocumentDialog openDialog;
     FakeDocumentDialog saveDialog;
-    DrinkLists drinks;
-    CalcValues values;
-    DocumentValues document;
-    FormatSettings format;
+    Calculation calculation;
+    DrinkLists& drinks = calculation.drinks;
+    CalcValues& values = calculation.values;
+    DocumentValues& document = calculation.document;
+    FormatSettings& format = calculation.format;
 
-    void Open(const std::string& fileName) {
-        OpenDocument(window, dialogs, fileName, drinks, values, document, format);
-    }
-    void Open1() { Open1Click(window, dialogs, openDialog, drinks, values, document, format); }
-    void Save1() { Save1Click(window, saveDialog, drinks, values, format); }
+    void Open(const std::string& fileName) { OpenDocumentFile(window, dialogs, fileName, calculation); }
+    void Open1() { OpenDocument(window, dialogs, openDialog, calculation); }
+    void Save1() { SaveDocument(window, saveDialog, calculation); }
     void SaveAs(const std::string& fileName) {
         saveDialog.Confirm(fileName);
         Save1();

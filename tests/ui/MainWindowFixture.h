@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "platform/FormatSettings.h"
+#include "app/StartUp.h"
+#include "calc/Calculation.h"
+#include "platform/RunCommand.h"
 #include "tests/support/FakeUserDialogs.h"
 #include "tests/support/TempWorkDir.h"
 #include "ui/Form1a.h"
@@ -28,17 +30,20 @@ template <class Folder = PreparedWorkFolder, class Dialogs = FakeUserDialogs>
 struct MainWindowWith {
     Folder folder;
     Dialogs dialogs;
-    FormatSettings format;
-    DrinkLists drinks;
-    CalcValues values;
-    DocumentValues document;
+    Calculation calculation{WorkingFolder(folder.Path()), FormatSettings()};
+    const FormatSettings& format = calculation.format;
     // No database tools, so no test starts processes in the background.
     TRegExtension registration{(folder.Path() / "xdg-data").string(), ""};
     // Built on first use, as in the program.
     HourQuestionOnDemand<TForm2> form2{[this] { return std::make_unique<TForm2>(dialogs, format); }};
     HourQuestionOnDemand<TForm3> form3{[this] { return std::make_unique<TForm3>(dialogs, format); }};
     ModalDialogOnDemand<TForm4> form4{[this] { return std::make_unique<TForm4>(dialogs); }};
-    TForm1 window{dialogs, format, drinks, values, document, registration, {"/usr/bin/pegelwart"}, form2, form3, form4};
+    TForm1 window{dialogs, calculation, form2, form3, form4};
+
+    // Start-up fills the window once it is built, as in the program.
+    MainWindowWith() {
+        RunCommand(dialogs, [this] { StartUp(window, calculation, registration, {"/usr/bin/pegelwart"}); });
+    }
 };
 
 using MainWindowUnderTest = MainWindowWith<>;

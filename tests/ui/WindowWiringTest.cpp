@@ -103,7 +103,7 @@ private Q_SLOTS:
                                            "Trinkbeginn: Bitte geben Sie einen Wert zwischen 0 und 24 ein.", "Form2"}));
         QVERIFY(script.AllStepsTaken());
         QCOMPARE(Window().Edit6->text(), QString("7,5"));
-        QCOMPARE(form_->values.BeginnStd, 0.0);
+        QCOMPARE(form_->calculation.values.BeginnStd, 0.0);
         QCOMPARE(Results(Window()), (QStringList{"0", "0", "0", "0", "0", "shown", "shown"}));
     }
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "drinks/DrinkLists.h"
+#include "calc/Calculation.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/MainWindowAccess.h"
 
 namespace pegelwart {
 
-// Prepares the main window once, when it is created: registers the document
+// Prepares the main window once, after it is built: registers the document
 // type, loads the catalogues, empties both scratch lists and files, fills and
 // selects the choice boxes, registers the built-in numbers and writes the
 // initial results. `programCommand` is what the registration ties the
 // document type to: the program's absolute path and its options. A failing
 // step throws PlatformError; the steps before it stay done.
-void FormCreate(MainWindowAccess& window, DrinkLists& drinks, TRegExtension& RegExtension1,
-                const std::vector<std::string>& programCommand);
+void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& RegExtension1,
+             const std::vector<std::string>& programCommand);
 
 }  // namespace pegelwart

@@ -11,7 +11,7 @@
 
 #include "FakeMainWindow.h"
 #include "TempWorkDir.h"
-#include "app/FormCreate.h"
+#include "app/StartUp.h"
 #include "platform/PlatformError.h"
 
 namespace pegelwart {
@@ -36,24 +36,24 @@ std::string ScratchState(const char* file) {
 
 // A working folder with the shipped catalogues and the scratch files of a run
 // that was closed by the close box with two drinks in the list.
-class FormCreateTest : public testing::Test {
+class StartUpTest : public testing::Test {
 protected:
     void SetUp() override { PrepareFolder(); }
 
     void PrepareFolder() {
         for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry);
         window = FakeMainWindow();
-        drinks = DrinkLists();
+        calculation = Calculation(WorkingFolder(dir.Path()), FormatSettings());
         const fs::path data = PEGELWART_DATA_DIR;
         fs::copy_file(data / "getraenke.txt", "getraenke.txt");
         fs::copy_file(data / "menge.txt", "menge.txt");
         TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n20\r\n");
         TempWorkDir::WriteBytes(kMengeGesamtFile, "330\r\n500\r\n");
-        // Seen only if FormCreate leaves it alone.
+        // Seen only if start-up leaves it alone.
         drinks.AlkoholInGramm = 33.2;
     }
 
-    void Run() { FormCreate(window, drinks, registration, {kProgramPath, "--user-folder"}); }
+    void Run() { StartUp(window, calculation, registration, {kProgramPath, "--user-folder"}); }
 
     void ExpectReadyWindow() {
         const std::size_t choices[] = {12, 15, 5};
@@ -78,10 +78,11 @@ protected:
     // No database tools: nothing runs in the background of the test.
     TRegExtension registration{(dir.Path() / "xdg").string(), ""};
     FakeMainWindow window;
-    DrinkLists drinks;
+    Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    DrinkLists& drinks = calculation.drinks;
 };
 
-TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
+TEST_F(StartUpTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "");
     TempWorkDir::WriteBytes(kMengeGesamtFile, "");
     TempWorkDir::Backdate(kGetrunkenFile);
@@ -100,16 +101,29 @@ TEST_F(FormCreateTest, FirstStartWithEmptyScratchFilesWritesNoFile) {
                 testing::HasSubstr(std::string("Exec=\"") + kProgramPath + "\" \"--user-folder\" %f\n"));
 }
 
-TEST_F(FormCreateTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {
+TEST_F(StartUpTest, StartAfterARunWithDrinksEmptiesBothScratchFiles) {
     Run();
     ExpectReadyWindow();
     EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), "");
     EXPECT_EQ(TempWorkDir::FileState(kMengeGesamtFile), "");
 }
 
+// The files are those of the calculation's folder, wherever the process stands.
+TEST_F(StartUpTest, StartWorksInTheCalculationsFolderNotTheCurrentOne) {
+    const TempWorkDir elsewhere;
+    TempWorkDir::WriteBytes(kGetrunkenFile, "99\r\n");
+
+    Run();
+
+    ExpectReadyWindow();
+    EXPECT_EQ(TempWorkDir::FileState(dir.Path() / kGetrunkenFile), "");
+    EXPECT_EQ(TempWorkDir::FileState(dir.Path() / kMengeGesamtFile), "");
+    EXPECT_EQ(TempWorkDir::FileState(kGetrunkenFile), "99\r\n");
+}
+
 // Merely starting the program used to empty whatever file a scratch file
 // linked to.
-TEST_F(FormCreateTest, StartReplacesLinkedScratchFilesAndLeavesTheirTargetsAlone) {
+TEST_F(StartUpTest, StartReplacesLinkedScratchFilesAndLeavesTheirTargetsAlone) {
     for (const char* linked : {kGetrunkenFile, kMengeGesamtFile}) {
         SCOPED_TRACE(linked);
         PrepareFolder();
@@ -125,7 +139,7 @@ TEST_F(FormCreateTest, StartReplacesLinkedScratchFilesAndLeavesTheirTargetsAlone
     }
 }
 
-TEST_F(FormCreateTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
+TEST_F(StartUpTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
     TempWorkDir::WriteBytes("xdg", "kein Ordner");
     EXPECT_NO_THROW(Run());
     ExpectReadyWindow();
@@ -133,7 +147,7 @@ TEST_F(FormCreateTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
 
 // The steps before the failing one stay done; the choice boxes and results
 // are never reached.
-TEST_F(FormCreateTest, FailingStepStopsTheStart) {
+TEST_F(StartUpTest, FailingStepStopsTheStart) {
     struct Row {
         const char* name;
         std::function<void()> spoil;

@@ -1,21 +1,23 @@
-#include "app/FormCreate.h"
+#include "app/StartUp.h"
 
 #include "drinks/Catalogues.h"
 #include "drinks/ConsumedDrinks.h"
 
 namespace pegelwart {
 
-void FormCreate(MainWindowAccess& window, DrinkLists& drinks, TRegExtension& RegExtension1,
-                const std::vector<std::string>& programCommand) {
+void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& RegExtension1,
+             const std::vector<std::string>& programCommand) {
+    DrinkLists& drinks = calculation.drinks;
+    const FolderFile mengeGesamt = calculation.File(kMengeGesamtFile);
     RegExtension1.Add(".pgw", programCommand);
     RegExtension1.Register();
     drinks.AlkoholInGramm = 0;
-    drinks.MengeGesamtListe.LoadFromFile(kMengeGesamtFile);
-    LoadCatalogues(drinks);
+    drinks.MengeGesamtListe.LoadFromFile(mengeGesamt);
+    LoadCatalogues(calculation);
     drinks.GetrunkenListe.SetCapacity(100);
-    ListeLeeren(drinks.GetrunkenListe, kGetrunkenFile);
+    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
     // Its file was loaded above, before the catalogues.
-    GeladeneListeLeeren(drinks.MengeGesamtListe, kMengeGesamtFile);
+    GeladeneListeLeeren(drinks.MengeGesamtListe, mengeGesamt);
     FillChoiceBoxes(window, drinks);
     window.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);

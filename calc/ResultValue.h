@@ -1,0 +1,17 @@
+#pragma once
+
+#include "calc/Calculation.h"
+#include "calc/PromilleCalculation.h"
+#include "platform/MainWindowAccess.h"
+
+namespace pegelwart {
+
+// The result that the fields now show, as a value: what one method computed,
+// the hours shown beside it, and everything it was computed from (the module
+// values, the stomach choice, the drinks of the list box with their scratch
+// lines). A scratch line that is no number counts as 0 millilitres here; the
+// calculation itself read only the grams.
+CalculationResult ResultValue(const MainWindowAccess& window, const Calculation& calculation,
+                              const PromilleWerte& werte);
+
+}  // namespace pegelwart

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/NumberText.h"
+
+namespace pegelwart {
+
+// Every text that the document commands show.
+
+inline constexpr const char* kOpenCaption = "Öffnen";
+
+// Open read only the first `read` of the `named` drinks.
+inline std::string DrinkBoundMessage(const std::string& fileName, std::int32_t named, std::int32_t read) {
+    return "Die Datei " + fileName + " nennt " + IntToStr(named) + " Getränke; gelesen wurden die ersten " +
+           IntToStr(read) + ".";
+}
+
+// A document that cannot be written; the error display adds the full stop.
+inline std::string CannotWriteMessage(const std::string& fileName) {
+    return "nach " + fileName + " kann nicht geschrieben werden";
+}
+
+}  // namespace pegelwart
