@@ -10,6 +10,7 @@
 // Usage: pegelwart_startbench [--rounds N] [--settle MS] PROGRAM FORM
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -65,7 +66,7 @@ Run MeasureStart(MapWatcher& watcher, const std::string& path, milliseconds sett
     // Short waits, so that a program that ends without a window is noticed.
     while (!mapped) {
         if (Clock::now() - start > kWindowTimeout) {
-            run.failure = "no window within 30 s";
+            run.failure = "no window within " + std::to_string(kWindowTimeout.count() / 1000) + " s";
             return run;
         }
         mapped = watcher.WaitForMap(milliseconds(50));
@@ -139,7 +140,11 @@ double LoadAverage() {
     return load;
 }
 
-const char* Beside(double figure, double goal) { return figure <= goal ? "" : "   OVER THE GOAL"; }
+// Judged as printed, so that a figure shown equal to its goal is not called over it.
+const char* Beside(double figure, int decimals, double goal) {
+    const double scale = std::pow(10, decimals);
+    return std::round(figure * scale) / scale <= goal ? "" : "   OVER THE GOAL";
+}
 
 void PrintMedians(const char* label, const Medians& medians) {
     std::printf("%-12s %7.1f ms %10.1f MiB %10.1f MiB", label, medians.mapMs, medians.peakAtMap,
@@ -157,12 +162,12 @@ bool PrintSummary(const Series& program, const Series& form, milliseconds settle
     std::printf("\n%-12s %10s %14s %14s\n", "medians", "map", "peak at map",
                 ("after " + std::to_string(settle.count()) + " ms").c_str());
     PrintMedians(program.label, *ours);
-    std::printf("   (goal ≤ %.0f MiB)%s\n", kPeakGoalMiB, Beside(ours->peakAfterSettle, kPeakGoalMiB));
+    std::printf("   (goal ≤ %.0f MiB)%s\n", kPeakGoalMiB, Beside(ours->peakAfterSettle, 1, kPeakGoalMiB));
     PrintMedians(form.label, *plain);
     std::printf("\n");
     const double ratio = ours->mapMs / plain->mapMs;
     std::printf("ratio of the medians: %.2f× the plain form   (goal ≤ %.2f×)%s\n", ratio, kRatioGoal,
-                Beside(ratio, kRatioGoal));
+                Beside(ratio, 2, kRatioGoal));
     const std::vector<double> ratios = RoundRatios(program, form);
     if (!ratios.empty()) std::printf("median of the ratios of %zu rounds: %.2f×\n", ratios.size(), Median(ratios));
     return true;
