@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Start-up beside a plain Qt form of the same shape: time to the first mapped
-# window and peak memory, 15 alternating runs, with the tools in
-# ../shared/tools (startbench and reference-form.cpp) next to the project.
-# Usage: bash bench/startbench.sh [RUNS]   (after scripts/run.sh or test.sh built build/)
+# window and peak memory, alternating rounds on a private Xvfb
+# (bench/StartBench.cpp with bench/ReferenceForm.cpp), in a fresh working
+# folder with the shipped catalogues.
+# Usage: bash bench/startbench.sh [ROUNDS] [BUILD_FOLDER]   (default 15 and build/, as scripts/run.sh builds it)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 
-tools=${PEGELWART_TOOLS:-$PEGELWART_ROOT/../shared/tools}
-runs=${1:-15}
-[ -x "$tools/startbench" ] || { echo "startbench not found in $tools (set PEGELWART_TOOLS)" >&2; exit 1; }
-[ -x "$PEGELWART_BUILD/app/pegelwart" ] || { echo "build the program first: bash scripts/run.sh" >&2; exit 1; }
+rounds=${1:-15}
+build=$(realpath "${2:-$PEGELWART_BUILD}")
+for target in app/pegelwart bench/pegelwart_startbench bench/pegelwart_reference_form; do
+  [ -x "$build/$target" ] || { echo "$build/$target is missing: build first (bash scripts/run.sh)" >&2; exit 1; }
+done
 
-reference="$PEGELWART_BUILD/reference-form"
-# shellcheck disable=SC2046 # one word per flag
-g++ -O2 -std=c++20 -fPIC "$tools/reference-form.cpp" -o "$reference" $(pkg-config --cflags --libs Qt6Widgets)
-
-work="$PEGELWART_BUILD/bench-work"
-prepare_work_folder_in "$work"
-"$tools/startbench" --runs "$runs" --cwd "$work" --labels pegelwart,reference \
-  --vs "$reference" -- "$PEGELWART_BUILD/app/pegelwart"
+work=$(mktemp -d "${TMPDIR:-/tmp}/pegelwart-startbench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prepare_work_folder_in "$work/folder"
+mkdir -m 700 "$work/runtime"
+# The document type is registered in the benchmark's folder, not the user's.
+cd "$work/folder"
+XDG_DATA_HOME="$work/xdg-data" XDG_RUNTIME_DIR="$work/runtime" \
+  "$build/bench/pegelwart_startbench" --rounds "$rounds" \
+  "$build/app/pegelwart" "$build/bench/pegelwart_reference_form"

@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick
+  libxcb1-dev pkg-config
   shared-mime-info desktop-file-utils
   clang libclang-rt-14-dev
 )
