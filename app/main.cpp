@@ -1,11 +1,12 @@
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "platform/gui/FontConfigWarmUp.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SingleInstance.h"
+#include "platform/gui/TerminationSignals.h"
 #include "platform/gui/SystemFormatSettings.h"
 #include "ui/ApplicationLook.h"
 #include "ui/Form1a.h"
@@ -57,14 +59,16 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    pegelwart::SingleInstance instance(QDir::currentPath());
-    switch (instance.ClaimFolder(commandLine.document)) {
+    // The folder's own bytes; a deleted working folder gives none, and no lock.
+    std::error_code noFolder;
+    pegelwart::SingleInstance instance(std::filesystem::current_path(noFolder));
+    switch (const pegelwart::SingleInstance::Claim claim = instance.ClaimFolder(commandLine.document)) {
         case pegelwart::SingleInstance::Claim::First: break;
         case pegelwart::SingleInstance::Claim::HandedOver: return 0;
         case pegelwart::SingleInstance::Claim::Unreachable:
-            dialogs.ShowError("Pegelwart läuft bereits im Ordner " + QDir::currentPath().toStdString() +
-                              ", antwortet aber nicht. Bitte beenden Sie das andere Programm oder starten Sie "
-                              "Pegelwart in einem anderen Ordner.");
+        case pegelwart::SingleInstance::Claim::NoHandOver:
+        case pegelwart::SingleInstance::Claim::Blocked:
+            dialogs.ShowError(instance.RefusalMessage(claim));
             return 1;
     }
     try {
@@ -84,6 +88,7 @@ int main(int argc, char* argv[]) {
                                 pegelwart::RegisteredCommand(pegelwart::RunningProgramPath(), commandLine), Form2,
                                 Form3, Form4);
         dialogs.SetOwner(&Form1);
+        pegelwart::EndOnTerminationSignals(Form1);
         QApplication::setWindowIcon(Form1.windowIcon());
         Form1.show();
         // Without a window manager nothing else would give it the keyboard.
