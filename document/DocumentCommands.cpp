@@ -4,6 +4,7 @@
 
 #include "document/IniFile.h"
 #include "drinks/ConsumedDrinks.h"
+#include "platform/MessageExcerpt.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -107,7 +108,7 @@ void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLi
 }
 
 std::string BoundMessage(const std::string& fileName, std::int32_t count) {
-    return "Die Datei " + fileName + " nennt " + IntToStr(count) + " Getränke; gelesen wurden die ersten " +
+    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(count) + " Getränke; gelesen wurden die ersten " +
            IntToStr(kMaxDocumentDrinks) + ".";
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/MessageExcerpt.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
@@ -205,7 +206,7 @@ std::string TIniFile::Content() const {
 
 void TIniFile::UpdateFile() const {
     if (unreadable_ || !ReplaceFile(fileName_, Content()))
-        throw PlatformError("nach " + fileName_ + " kann nicht geschrieben werden");
+        throw PlatformError("nach " + MessageExcerpt(fileName_) + " kann nicht geschrieben werden");
 }
 
 }  // namespace pegelwart
