@@ -108,8 +108,8 @@ void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLi
 }
 
 std::string BoundMessage(const std::string& fileName, std::int32_t count) {
-    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(count) + " Getränke; gelesen wurden die ersten " +
-           IntToStr(kMaxDocumentDrinks) + ".";
+    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(count) +
+           " Getränke; gelesen wurden die ersten " + IntToStr(kMaxDocumentDrinks) + ".";
 }
 
 }  // namespace

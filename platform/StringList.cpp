@@ -87,7 +87,8 @@ void TStringList::SaveToFile(const std::string& fileName) const {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    if (!ReplaceFile(fileName, bytes)) throw PlatformError("Datei " + MessageExcerpt(fileName) + " kann nicht erstellt werden");
+    if (!ReplaceFile(fileName, bytes))
+        throw PlatformError("Datei " + MessageExcerpt(fileName) + " kann nicht erstellt werden");
 }
 
 std::string TStringList::Value(std::string_view name) const {

@@ -218,8 +218,10 @@ TEST(StringListFile, ErrorsQuoteALongNameShort) {
     const std::string fileName = std::string(300, 'l') + "/liste.txt";
     const std::string quoted = fileName.substr(0, 100) + "…";
     TStringList list;
-    EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile(fileName); }), "Datei " + quoted + " kann nicht geöffnet werden");
-    EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(fileName); }), "Datei " + quoted + " kann nicht erstellt werden");
+    EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile(fileName); }),
+              "Datei " + quoted + " kann nicht geöffnet werden");
+    EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(fileName); }),
+              "Datei " + quoted + " kann nicht erstellt werden");
 }
 
 }  // namespace

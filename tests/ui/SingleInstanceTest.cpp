@@ -203,7 +203,8 @@ void SingleInstanceTest::somethingElseAtTheLockNameRefusesTheStart() {
 void SingleInstanceTest::withoutASocketTheLockIsStillTaken_data() {
     QTest::addColumn<bool>("runtimeFolder");
     QTest::addColumn<std::string>("why");
-    QTest::newRow("no private runtime folder") << false << std::string("es gibt keinen privaten Laufzeitordner für die Übergabe.");
+    QTest::newRow("no private runtime folder")
+        << false << std::string("es gibt keinen privaten Laufzeitordner für die Übergabe.");
     QTest::newRow("runtime folder name too long") << true << std::string();
 }
 
@@ -229,7 +230,8 @@ void SingleInstanceTest::withoutASocketTheLockIsStillTaken() {
     QCOMPARE(later.claim, Claim::NoHandOver);
     QVERIFY(std::chrono::steady_clock::now() - start < 5s);
     QCOMPARE(later.message,
-             "Pegelwart läuft bereits im Ordner " + folder_.string() + ", kann aber nichts übernehmen: " + why + kPleaseEnd);
+             "Pegelwart läuft bereits im Ordner " + folder_.string() + ", kann aber nichts übernehmen: " + why +
+                 kPleaseEnd);
 }
 
 void SingleInstanceTest::anUnansweredStartQuotesTheFolderShort() {
