@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/DrinkLists.h"
+#include "platform/MessageExcerpt.h"
 #include "platform/SafeFile.h"
 
 namespace pegelwart {
@@ -36,12 +37,13 @@ bool HoldsCatalogues(const fs::path& folder) {
 
 std::string Joined(const std::vector<std::string>& folders) {
     std::string text;
-    for (const std::string& folder : folders) text += (text.empty() ? "" : ", ") + folder;
+    for (const std::string& folder : folders) text += (text.empty() ? "" : ", ") + MessageExcerpt(folder);
     return text;
 }
 
 [[noreturn]] void CannotFill(const fs::path& folder, const std::string& why) {
-    throw UserFolderError("Der Benutzerordner " + folder.string() + " kann nicht gefüllt werden: " + why);
+    throw UserFolderError("Der Benutzerordner " + MessageExcerpt(folder.string()) + " kann nicht gefüllt werden: " +
+                          why);
 }
 
 std::optional<fs::path> FirstHoldingCatalogues(const std::vector<std::string>& folders) {
@@ -61,7 +63,7 @@ void CopyAbsentCatalogues(const fs::path& folder, const std::vector<std::string>
     for (const char* name : absent) {
         const std::optional<std::string> bytes = ReadRegularFile((*source / name).string(), kMaxCopiedBytes);
         if (!bytes || !ReplaceFile((folder / name).string(), *bytes))
-            CannotFill(folder, (*source / name).string() + " kann nicht kopiert werden");
+            CannotFill(folder, MessageExcerpt((*source / name).string()) + " kann nicht kopiert werden");
     }
 }
 
@@ -82,7 +84,7 @@ std::string PrepareUserFolder(const std::string& dataHome, const std::vector<std
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder, error))
-        throw UserFolderError("Der Benutzerordner " + folder.string() + " kann nicht angelegt werden");
+        throw UserFolderError("Der Benutzerordner " + MessageExcerpt(folder.string()) + " kann nicht angelegt werden");
     CopyAbsentCatalogues(folder, shippedFolders);
     CreateAbsentScratchFiles(folder);
     return folder.string();

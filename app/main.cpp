@@ -17,6 +17,7 @@
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/SystemFormatSettings.h"
+#include "platform/gui/TerminationSignals.h"
 #include "ui/ApplicationLook.h"
 #include "ui/Form1a.h"
 #include "ui/Unit2.h"
@@ -31,9 +32,11 @@ CommandLine ParsedArguments(int argc, char* argv[]) {
 }
 
 // The start folder, or the user folder with --user-folder; nothing when the
-// user folder cannot be made or filled (the error is shown).
+// user folder cannot be made or filled (the error is shown). A deleted start
+// folder gives an empty path: no lock, and the files cannot be opened.
 std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& commandLine, UserDialogs& dialogs) {
-    if (!commandLine.userFolder) return std::filesystem::current_path();
+    std::error_code noFolder;
+    if (!commandLine.userFolder) return std::filesystem::current_path(noFolder);
     try {
         // The installed catalogues, or those of the source tree for a program
         // run from its build folder.
@@ -44,17 +47,18 @@ std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& comm
     }
 }
 
-// The exit code when another program already works in the folder: 0 when it
-// took the document over, 1 when it does not answer (the error is shown).
+// The exit code when this start does not go on: 0 when a program already
+// working in the folder took the document over, 1 when the folder cannot be
+// claimed (the error is shown).
 std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine,
-                                      const std::filesystem::path& folder, UserDialogs& dialogs) {
-    switch (instance.ClaimFolder(commandLine.document)) {
+                                      UserDialogs& dialogs) {
+    switch (const SingleInstance::Claim claim = instance.ClaimFolder(commandLine.document)) {
         case SingleInstance::Claim::First: return std::nullopt;
         case SingleInstance::Claim::HandedOver: return 0;
         case SingleInstance::Claim::Unreachable:
-            dialogs.ShowError("Pegelwart läuft bereits im Ordner " + folder.string() +
-                              ", antwortet aber nicht. Bitte beenden Sie das andere Programm oder starten Sie "
-                              "Pegelwart in einem anderen Ordner.");
+        case SingleInstance::Claim::NoHandOver:
+        case SingleInstance::Claim::Blocked:
+            dialogs.ShowError(instance.RefusalMessage(claim));
             return 1;
     }
     return std::nullopt;
@@ -78,6 +82,7 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath(), commandLine);
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
+    EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();
     // Without a window manager nothing else would give it the keyboard.
@@ -117,8 +122,8 @@ int main(int argc, char* argv[]) {
 
     const std::optional<std::filesystem::path> folder = ChooseWorkingFolder(commandLine, dialogs);
     if (!folder) return 1;
-    SingleInstance instance(QString::fromStdString(folder->string()));
-    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, *folder, dialogs))
+    SingleInstance instance(*folder);
+    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, dialogs))
         return *exitCode;
 
     try {

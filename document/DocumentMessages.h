@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/MessageExcerpt.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -13,13 +14,14 @@ inline constexpr const char* kOpenCaption = "Öffnen";
 
 // Open read only the first `read` of the `named` drinks.
 inline std::string DrinkBoundMessage(const std::string& fileName, std::int32_t named, std::int32_t read) {
-    return "Die Datei " + fileName + " nennt " + IntToStr(named) + " Getränke; gelesen wurden die ersten " +
+    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(named) + " Getränke; gelesen wurden die ersten " +
            IntToStr(read) + ".";
 }
 
 // A document that cannot be written; the error display adds the full stop.
+// Names are quoted short: a message box with a megabyte name took seconds.
 inline std::string CannotWriteMessage(const std::string& fileName) {
-    return "nach " + fileName + " kann nicht geschrieben werden";
+    return "nach " + MessageExcerpt(fileName) + " kann nicht geschrieben werden";
 }
 
 }  // namespace pegelwart

@@ -14,16 +14,20 @@ public:
     enum class State {
         Taken,          // this program owns the folder now
         HeldElsewhere,  // another running program owns it
-        Unavailable     // no lock can be made here (a read-only folder, say)
+        Unavailable,    // no lock can be made here (a read-only folder, say)
+        Blocked         // something else than a plain file stands at the name,
+                        // which would let every start run unlocked
     };
 
-    // Tries once, without waiting. `lockFile` is the file's full name.
+    // Tries without waiting. `lockFile` is the file's full name.
     explicit FolderLock(const std::string& lockFile);
     State Result() const { return state_; }
 
 private:
+    State TryOnce(const std::string& lockFile);
+
     FileDescriptor file_;
-    State state_;
+    State state_ = State::Unavailable;
 };
 
 }  // namespace pegelwart

@@ -46,21 +46,34 @@ bool SendAll(int connection, std::string_view bytes) {
     return true;
 }
 
+// A connection is taken, or would be but for a full queue: a program is
+// alive there. A socket file that a program which died left refuses it.
+bool SomeoneListens(const sockaddr_un& address) {
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    return socket.valid() &&
+           (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+            errno == EAGAIN);
+}
+
 timeval AsTimeval(std::chrono::milliseconds time) {
     return timeval{static_cast<time_t>(time.count() / 1000), static_cast<suseconds_t>(time.count() % 1000 * 1000)};
 }
 
 }  // namespace
 
+bool FitsSocketAddress(const std::string& socketPath) { return SocketAddress(socketPath).has_value(); }
+
 std::optional<HandOverListener> HandOverListener::Listen(const std::string& socketPath) {
     const std::optional<sockaddr_un> address = SocketAddress(socketPath);
     if (!address) return std::nullopt;
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket.valid()) return std::nullopt;
-    // The caller holds the folder's lock, so a socket standing here belongs to
-    // a program that died. Anything else at that name stays and makes bind fail.
+    // Only the socket of a program that died is replaced. A live one stays
+    // even when this start holds the folder's lock (its lock file was deleted
+    // under it), and so does anything else at that name: bind then fails.
     struct stat existing {};
-    if (::lstat(socketPath.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode)) ::unlink(socketPath.c_str());
+    if (::lstat(socketPath.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode) && !SomeoneListens(*address))
+        ::unlink(socketPath.c_str());
     if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) return std::nullopt;
     ::chmod(socketPath.c_str(), 0600);
     if (::listen(socket.get(), 8) != 0) return std::nullopt;
@@ -122,15 +135,15 @@ HandOverResult HandOverDocument(const std::string& socketPath, const std::string
                                 std::chrono::milliseconds answerTime) {
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     const std::optional<sockaddr_un> address = SocketAddress(socketPath);
-    if (!address) return HandOverResult::Unreachable;
+    if (!address) return HandOverResult::NobodyListens;
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket.valid()) return HandOverResult::Unreachable;
     // Bounds a connect to a program that no longer takes connections, and the send.
     const timeval limit = AsTimeval(answerTime);
     ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-        !PeerIsThisUser(socket.get()))
-        return HandOverResult::Unreachable;
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable;
+    if (!PeerIsThisUser(socket.get())) return HandOverResult::Unreachable;
 
     std::string request(kOpen);
     request += document;

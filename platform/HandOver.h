@@ -18,7 +18,8 @@ namespace pegelwart {
 class HandOverListener {
 public:
     // Listens at `socketPath`, replacing a socket file that a program which
-    // died left there. Nothing comes back when the socket cannot be made.
+    // died left there, never one a live program listens on. Nothing comes
+    // back when the socket cannot be made.
     static std::optional<HandOverListener> Listen(const std::string& socketPath);
 
     // The socket file goes with the listener.
@@ -60,11 +61,17 @@ private:
     std::string document_;
 };
 
-enum class HandOverResult { Answered, Unreachable };
+enum class HandOverResult {
+    Answered,
+    NobodyListens,  // no socket at the name, or one left by a program that died
+    Unreachable     // a program is there but does not answer within the time
+};
+
+// Whether `socketPath` is short enough for a socket address.
+bool FitsSocketAddress(const std::string& socketPath);
 
 // A later start's end: hands `document` to the program listening at
-// `socketPath`. Unreachable when nobody listens there, or nobody answers
-// within `answerTime`.
+// `socketPath`.
 HandOverResult HandOverDocument(const std::string& socketPath, const std::string& document,
                                 std::chrono::milliseconds answerTime);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/MessageExcerpt.h"
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
 #include "platform/TextCase.h"
@@ -17,7 +18,7 @@ namespace {
 }
 
 [[noreturn]] void ThrowCannotOpen(const std::string& fileName) {
-    throw PlatformError("Datei " + fileName + " kann nicht geöffnet werden");
+    throw PlatformError("Datei " + MessageExcerpt(fileName) + " kann nicht geöffnet werden");
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -86,7 +87,8 @@ void TStringList::SaveToFile(const FolderFile& file) const {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    if (!ReplaceFile(file.path, bytes)) throw PlatformError("Datei " + file.name + " kann nicht erstellt werden");
+    if (!ReplaceFile(file.path, bytes))
+        throw PlatformError("Datei " + MessageExcerpt(file.name) + " kann nicht erstellt werden");
 }
 
 std::string TStringList::Value(std::string_view name) const {

@@ -1,14 +1,14 @@
 #include "platform/gui/SingleInstance.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
 #include <memory>
+
+#include "platform/MessageExcerpt.h"
 
 namespace pegelwart {
 namespace {
@@ -17,39 +17,80 @@ namespace {
 // answers from its event loop, which may still be busy starting up.
 constexpr std::chrono::milliseconds kAnswerTime{10000};
 
-// In the user's private runtime folder (mode 0700), so that no other user can
-// listen in the program's place.
-std::string SocketPath(const QString& folder) {
-    const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                             QStringLiteral("/pegelwart-") + QString::fromLatin1(hash))
-        .toStdString();
+constexpr const char* kPleaseEnd =
+    " Bitte beenden Sie das andere Programm oder starten Sie Pegelwart in einem anderen Ordner.";
+
+// Named after a hash of the folder's bytes; nothing when the name is too
+// long for a socket address.
+std::optional<std::string> SocketPath(const std::string& folder, const std::optional<std::string>& runtimeFolder) {
+    if (!runtimeFolder) return std::nullopt;
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha256).toHex().left(32);
+    std::string path = *runtimeFolder + "/pegelwart-" + hash.toStdString();
+    if (!FitsSocketAddress(path)) return std::nullopt;
+    return path;
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& folder)
-    : lock_(QFile::encodeName(QDir(folder).filePath(QStringLiteral(".pegelwart.lock"))).toStdString()),
-      socketPath_(SocketPath(folder)) {}
+SingleInstance::SingleInstance(const std::filesystem::path& folder, const std::optional<std::string>& runtimeFolder)
+    : folder_(folder.native()),
+      runtimeFolder_(runtimeFolder),
+      lock_((folder / ".pegelwart.lock").native()),
+      socketPath_(SocketPath(folder_, runtimeFolder_)) {}
 
 SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::string>& document) {
     switch (lock_.Result()) {
-        case FolderLock::State::Taken:
-            Listen();
-            return Claim::First;
+        case FolderLock::State::Taken: break;
         // A folder where no lock can be made at all (not writable) is not
         // held by anyone: start as always and let the files tell.
         case FolderLock::State::Unavailable: return Claim::First;
-        case FolderLock::State::HeldElsewhere: break;
+        case FolderLock::State::Blocked: return Claim::Blocked;
+        case FolderLock::State::HeldElsewhere:
+            if (!socketPath_) return Claim::NoHandOver;
+            return SendDocument(document) == HandOverResult::Answered ? Claim::HandedOver : Claim::Unreachable;
     }
-    return HandOverDocument(socketPath_, document.value_or(std::string()), kAnswerTime) == HandOverResult::Answered
-               ? Claim::HandedOver
-               : Claim::Unreachable;
+    // Without a socket the program still runs; later starts then say why
+    // they cannot reach it.
+    if (!socketPath_) return Claim::First;
+    // A live program at the socket although the lock was free: its lock file
+    // was deleted or replaced under it. It stays the folder's program.
+    switch (SendDocument(document)) {
+        case HandOverResult::Answered: return Claim::HandedOver;
+        case HandOverResult::Unreachable: return Claim::Unreachable;
+        case HandOverResult::NobodyListens: break;
+    }
+    Listen();
+    return Claim::First;
 }
 
-// Without a socket the program still runs; later starts then say it does not answer.
+HandOverResult SingleInstance::SendDocument(const std::optional<std::string>& document) const {
+    return HandOverDocument(*socketPath_, document.value_or(std::string()), kAnswerTime);
+}
+
+std::string SingleInstance::RefusalMessage(Claim claim) const {
+    const std::string folder = MessageExcerpt(folder_);
+    switch (claim) {
+        case Claim::Unreachable:
+            return "Pegelwart läuft bereits im Ordner " + folder + ", antwortet aber nicht." + kPleaseEnd;
+        case Claim::NoHandOver:
+            return "Pegelwart läuft bereits im Ordner " + folder + ", kann aber nichts übernehmen: " +
+                   (runtimeFolder_ ? "der Name des Laufzeitordners " + MessageExcerpt(*runtimeFolder_) +
+                                         " ist für die Übergabe zu lang."
+                                   : std::string("es gibt keinen privaten Laufzeitordner für die Übergabe.")) +
+                   kPleaseEnd;
+        case Claim::Blocked:
+            return "Pegelwart kann den Ordner " + folder +
+                   " nicht für sich sperren: .pegelwart.lock ist dort keine gewöhnliche Datei. Bitte entfernen Sie "
+                   ".pegelwart.lock oder starten Sie Pegelwart in einem anderen Ordner.";
+        case Claim::First:
+        case Claim::HandedOver: break;
+    }
+    return std::string();
+}
+
 void SingleInstance::Listen() {
-    listener_ = HandOverListener::Listen(socketPath_);
+    listener_ = HandOverListener::Listen(*socketPath_);
     if (!listener_) return;
     auto* waiting = new QSocketNotifier(qintptr(listener_->Descriptor()), QSocketNotifier::Read, this);
     connect(waiting, &QSocketNotifier::activated, this, &SingleInstance::AcceptWaiting);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/FolderLock.h"
 #include "platform/HandOver.h"
+#include "platform/RuntimeFolder.h"
 
 namespace pegelwart {
 
@@ -18,15 +19,28 @@ namespace pegelwart {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    enum class Claim { First, HandedOver, Unreachable };
+    enum class Claim {
+        First,        // this program runs in the folder
+        HandedOver,   // the program that runs there took the document
+        Unreachable,  // another program holds the folder but does not answer
+        NoHandOver,   // another program holds the folder, and no socket can reach it from here
+        Blocked       // the folder cannot be locked: something else stands at the lock file's name
+    };
 
-    // `folder`: the absolute working folder. Its lock is tried here, once.
-    explicit SingleInstance(const QString& folder);
+    // `folder`: the absolute working folder, its own bytes (never converted,
+    // so that no two folders share a lock or a socket). `runtimeFolder`: the
+    // private folder of the socket; without one the program runs with the
+    // lock but takes no hand-over. The lock is tried here, once.
+    explicit SingleInstance(const std::filesystem::path& folder,
+                            const std::optional<std::string>& runtimeFolder = PrivateRuntimeFolder());
 
     // Listens when the folder is this program's, or hands `document` (an
     // absolute file name, as bytes) to the program that holds it.
-    // Unreachable: another program holds the folder but does not answer.
     Claim ClaimFolder(const std::optional<std::string>& document);
+
+    // The error shown for a claim that ends this start: Unreachable,
+    // NoHandOver or Blocked.
+    std::string RefusalMessage(Claim claim) const;
 
 Q_SIGNALS:
     // A later start asked for this; emitted only while no modal dialog is
@@ -35,12 +49,17 @@ Q_SIGNALS:
     void Requested(const std::string& document);
 
 private:
+    HandOverResult SendDocument(const std::optional<std::string>& document) const;
     void Listen();
     void AcceptWaiting();
     void EmitWhenNoModalDialog(const std::string& document);
 
+    std::string folder_;
+    std::optional<std::string> runtimeFolder_;
     FolderLock lock_;
-    std::string socketPath_;
+    // Nothing when no socket can be had: no private runtime folder, or its
+    // name too long for a socket address.
+    std::optional<std::string> socketPath_;
     std::optional<HandOverListener> listener_;
 };
 

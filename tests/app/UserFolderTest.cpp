@@ -180,5 +180,27 @@ TEST_F(UserFolderTest, FolderThatCannotBeMadeOrFilledIsAnError) {
     }
 }
 
+// A data home of 128 KiB took seconds to show in full.
+TEST_F(UserFolderTest, ErrorsQuoteFoldersShort) {
+    const std::string longHome = (dir.Path() / std::string(300, 'h')).string();
+    const std::string longShipped = (dir.Path() / std::string(300, 's')).string();
+    TempWorkDir::WriteBytes(longHome, "kein Ordner");
+    const auto errorOf = [](const std::function<void()>& enter) {
+        try {
+            enter();
+        } catch (const UserFolderError& thrown) {
+            return std::string(thrown.what());
+        }
+        return std::string("<kein Fehler>");
+    };
+    EXPECT_EQ(errorOf([&] { PrepareUserFolder(longHome, {}); }),
+              "Der Benutzerordner " + longHome.substr(0, 100) + "… kann nicht angelegt werden");
+    fs::remove_all(installed);
+    EXPECT_EQ(errorOf([&] { PrepareUserFolder(dataHome.string(), {longShipped, installed.string()}); }),
+              "Der Benutzerordner " + userFolder.string() +
+                  " kann nicht gefüllt werden: getraenke.txt und menge.txt fehlen in " + longShipped.substr(0, 100) +
+                  "…, " + installed.string());
+}
+
 }  // namespace
 }  // namespace pegelwart

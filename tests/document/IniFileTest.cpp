@@ -241,5 +241,14 @@ TEST(IniFile, UpdateFileFailsWithoutTouchingWhatIsThere) {
     }
 }
 
+TEST(IniFile, AFailedWriteQuotesALongNameShort) {
+    TempWorkDir dir;
+    const std::string fileName = std::string(300, 'd') + "/doc.pgw";
+    TIniFile ini(fileName, FormatSettings());
+    ini.WriteString("A", "K", "1");
+    EXPECT_EQ(PlatformErrorMessage([&] { ini.UpdateFile(); }),
+              "nach " + fileName.substr(0, 100) + "… kann nicht geschrieben werden");
+}
+
 }  // namespace
 }  // namespace pegelwart

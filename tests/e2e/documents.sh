@@ -7,18 +7,6 @@
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
-# Waits for a window of the program other than the main window; prints its id.
-wait_for_dialog() {
-  local main=$1 id round
-  for ((round = 0; round < POLL_ROUNDS; round++)); do
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
-      [ "$id" = "$main" ] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  fail "no file dialog appeared"
-}
-
 # Answers the file dialog that the shortcut opens with a file name.
 choose_file() {
   local main=$1 shortcut=$2 file=$3 round

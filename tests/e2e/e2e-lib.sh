@@ -124,6 +124,18 @@ wait_for_window_gone() {
   fail "the window '$title' is still shown"
 }
 
+# Waits for a window of the program other than the main window; prints its id.
+wait_for_dialog() {
+  local main=$1 id round
+  for ((round = 0; round < POLL_ROUNDS; round++)); do
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+      [ "$id" = "$main" ] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no dialog appeared"
+}
+
 # Fails when the program shows any window besides the one given, for
 # instance a message box that a command should not have raised.
 expect_no_other_window() {

@@ -2,7 +2,7 @@
 # document it hands it to the running program, which opens it; either way
 # it ends with code 0. A lock left by a killed program does not block the
 # next start; a running program that cannot be reached gives an error box
-# and exit code 1.
+# and exit code 1, and so does a start in a folder that cannot be locked.
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
@@ -57,9 +57,35 @@ expect_equal "exit code when the running program cannot be reached" 1 "$SECOND_E
 expect_equal "error box shown" yes "$SECOND_ERROR_BOX"
 expect_file_bytes getrunken.txt '20\r\n5,12\r\n'
 
+# A lock file deleted, or replaced by a new one, under the running program:
+# a later start takes the new lock but finds the program at its socket and
+# hands over to it instead of taking its place and its scratch files.
+for what in deleted replaced; do
+  rm -f "$WORK/.pegelwart.lock"
+  if [ "$what" = replaced ]; then : >"$WORK/.pegelwart.lock"; fi
+  second_start
+  expect_equal "exit code of a second start after the lock file was $what" 0 "$SECOND_EXIT_CODE"
+  expect_file_bytes getrunken.txt '20\r\n5,12\r\n'
+  program_running || fail "the first program ended"
+done
+[ "$(find "$WORK/runtime" -type s | wc -l)" = 1 ] || fail "the socket of the running program was replaced"
+
 kill -9 "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 start_program de_DE.UTF-8
 wait_for_window "$MAIN_TITLE" >/dev/null
 expect_file_bytes getrunken.txt ''
 echo "ok: a lock left by a killed program does not block the next start"
+
+# Anything but a plain file at the lock file's name would let every start
+# run unlocked: the start is refused with an error box and exit code 1.
+stop_program
+for what in folder link; do
+  rm -rf "$WORK/.pegelwart.lock"
+  if [ "$what" = folder ]; then mkdir "$WORK/.pegelwart.lock"; else ln -s "$WORK/elsewhere" "$WORK/.pegelwart.lock"; fi
+  SECOND_ERROR_BOX=no
+  second_start
+  expect_equal "exit code with a $what at the lock file's name" 1 "$SECOND_EXIT_CODE"
+  expect_equal "error box shown for a $what at the lock file's name" yes "$SECOND_ERROR_BOX"
+done
+[ ! -e "$WORK/elsewhere" ] || fail "the lock was taken through the link"

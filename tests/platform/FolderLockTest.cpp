@@ -1,4 +1,10 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <optional>
@@ -24,14 +30,32 @@ TEST(FolderLock, OneOwnerAtATimeAndNoneAfterItEnds) {
     EXPECT_EQ(FolderLock(name).Result(), FolderLock::State::Taken);
 }
 
+// Whatever else stands at the name refuses the lock instead of letting every
+// start run unlocked; only a folder where nothing can be made runs without.
 TEST(FolderLock, NothingElseAtTheNameIsUsed) {
     TempWorkDir dir;
     fs::create_directory(dir.Path() / "folder");
     fs::create_symlink(dir.Path() / "target", dir.Path() / "link");
-    EXPECT_EQ(FolderLock((dir.Path() / "folder").string()).Result(), FolderLock::State::Unavailable);
-    EXPECT_EQ(FolderLock((dir.Path() / "link").string()).Result(), FolderLock::State::Unavailable);
+    fs::create_symlink(dir.Path() / "folder", dir.Path() / "folderLink");
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (dir.Path() / "socket").c_str());
+    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const char* name;
+        FolderLock::State state;
+    } rows[] = {
+        {"folder", FolderLock::State::Blocked},     {"link", FolderLock::State::Blocked},
+        {"folderLink", FolderLock::State::Blocked}, {"fifo", FolderLock::State::Blocked},
+        {"socket", FolderLock::State::Blocked},     {"missing/.lock", FolderLock::State::Unavailable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FolderLock((dir.Path() / row.name).string()).Result(), row.state);
+    }
     EXPECT_FALSE(fs::exists(dir.Path() / "target")) << "a link's target is never created";
-    EXPECT_EQ(FolderLock((dir.Path() / "missing" / ".lock").string()).Result(), FolderLock::State::Unavailable);
 }
 
 }  // namespace

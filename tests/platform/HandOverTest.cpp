@@ -109,12 +109,12 @@ TEST(HandOver, ARequestArrivingInPiecesIsReadWhole) {
 TEST(HandOver, NobodyListeningOrAnsweringIsUnreachable) {
     TempWorkDir dir;
     const std::string path = (dir.Path() / "s").string();
-    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "no socket";
+    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::NobodyListens) << "no socket";
 
     // The socket of a program that died stays behind; nobody accepts on it.
     LeaveDeadSocket(path);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::Unreachable) << "left-over socket";
+    EXPECT_EQ(HandOverDocument(path, "/a.pgw", 5s), HandOverResult::NobodyListens) << "left-over socket";
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "a refused connection needs no waiting";
 
     // A program that is alive but never gets to answer.
@@ -169,7 +169,26 @@ TEST(HandOver, NoSocketWhereItCannotBeMade) {
     // A name longer than a socket address holds.
     const std::string tooLong = (dir.Path() / std::string(120, 'x')).string();
     EXPECT_FALSE(HandOverListener::Listen(tooLong));
-    EXPECT_EQ(HandOverDocument(tooLong, "/a.pgw", 1s), HandOverResult::Unreachable);
+    EXPECT_FALSE(FitsSocketAddress(tooLong));
+    EXPECT_EQ(HandOverDocument(tooLong, "/a.pgw", 1s), HandOverResult::NobodyListens);
+}
+
+// A start that finds the lock free because the lock file was deleted under
+// a running program must not take that program's socket.
+TEST(HandOver, ALiveProgramsSocketIsNeverReplaced) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> running = HandOverListener::Listen(path);
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(HandOverListener::Listen(path));
+    // The running program still gets what is handed over (the check's own
+    // connection, which sent nothing, is dropped on the way).
+    auto sent = std::async(std::launch::async, [&] { return HandOverDocument(path, "/b.pgw", 5s); });
+    std::string received;
+    while (ServeOne(*running, received) == HandOverRequest::State::Refused) {
+    }
+    EXPECT_EQ(received, "/b.pgw");
+    EXPECT_EQ(sent.get(), HandOverResult::Answered);
 }
 
 }  // namespace

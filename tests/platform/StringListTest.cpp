@@ -213,5 +213,16 @@ TEST(StringListValues, CatalogueLineNamedLikeAPairIsReplaced) {
     EXPECT_EQ(list.Lines(), (Lines{"Bier", "Wein", "3=15", "0=0", "1=5", "2=10"}));
 }
 
+TEST(StringListFile, ErrorsQuoteALongNameShort) {
+    TempWorkDir dir;
+    const std::string fileName = std::string(300, 'l') + "/liste.txt";
+    const std::string quoted = fileName.substr(0, 100) + "…";
+    TStringList list;
+    EXPECT_EQ(PlatformErrorMessage([&] { list.LoadFromFile(fileName); }),
+              "Datei " + quoted + " kann nicht geöffnet werden");
+    EXPECT_EQ(PlatformErrorMessage([&] { list.SaveToFile(fileName); }),
+              "Datei " + quoted + " kann nicht erstellt werden");
+}
+
 }  // namespace
 }  // namespace pegelwart
