@@ -98,7 +98,7 @@ int main() {
     WriteScratchFiles(0);
     program.Start();
     auto withDrinks = [&] { AddDrinks(program, kDrinks); };
-    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { ExitProgram(program.window, program.calculation); }, withDrinks),
+    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { ExitProgram(program.window, program.dialogs, program.calculation); }, withDrinks),
            16);
     Report("hinzufügen, 10,000 drinks",
            MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 16);

@@ -121,8 +121,12 @@ void ReloadAlkoholInGramm(Calculation& calculation) {
         drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(grams, calculation.format));
 }
 
-void ExitProgram(MainWindowAccess& window, Calculation& calculation) {
-    ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
+void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& calculation) {
+    try {
+        ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
+    } catch (const PlatformError& error) {
+        dialogs.ShowError(error.what());
+    }
     window.Close();
 }
 

@@ -4,6 +4,7 @@
 
 #include "calc/Calculation.h"
 #include "platform/MainWindowAccess.h"
+#include "platform/UserDialogs.h"
 
 namespace pegelwart {
 
@@ -19,7 +20,9 @@ void RemoveDrink(MainWindowAccess& window, Calculation& calculation);
 void ReloadAlkoholInGramm(Calculation& calculation);
 
 // "Exit": empties the grams scratch list and file, then closes the window.
-void ExitProgram(MainWindowAccess& window, Calculation& calculation);
+// A file that cannot be emptied does not keep the user in: its error is
+// shown, then the window closes all the same.
+void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& calculation);
 
 // Empties a scratch list together with its file: loads the list from the
 // file, then GeladeneListeLeeren.

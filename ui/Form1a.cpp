@@ -93,7 +93,7 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::Exit1Click() {
-    RunCommand(dialogs_, [this] { ExitProgram(*this, calculation_); });
+    RunCommand(dialogs_, [this] { ExitProgram(*this, dialogs_, calculation_); });
 }
 
 void TForm1::Bedienung1Click() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeMainWindow.h"
+#include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
 #include "drinks/Catalogues.h"
 #include "drinks/ConsumedDrinks.h"
@@ -21,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FakeMainWindow;
+using test::FakeUserDialogs;
 using test::TempWorkDir;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -45,6 +47,7 @@ protected:
     // Also for table rows, each in a working folder of its own.
     void Start() {
         window = FakeMainWindow();
+        dialogs = FakeUserDialogs();
         calculation = Calculation(WorkingFolder(fs::current_path()), FormatSettings());
         const fs::path data = PEGELWART_DATA_DIR;
         TempWorkDir::WriteBytes("getraenke.txt",
@@ -79,6 +82,7 @@ protected:
 
     TempWorkDir dir;
     FakeMainWindow window;
+    FakeUserDialogs dialogs;
     Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
     DrinkLists& drinks = calculation.drinks;
     FormatSettings& format = calculation.format;
@@ -200,8 +204,9 @@ TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
 TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     Add(kBier, k330ml);
     Add(kSherry, k500ml);
-    ExitProgram(window, calculation);
+    ExitProgram(window, dialogs, calculation);
     EXPECT_TRUE(window.closed);
+    EXPECT_TRUE(dialogs.events.empty());
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
     EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
     EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n500\r\n");
@@ -209,17 +214,23 @@ TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 72);
 }
 
-TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileCannotBeRead) {
+// The user asked to leave: the error is shown, and the window closes all the same.
+TEST_F(ConsumedDrinksTest, ExitShowsWhyTheGramsFileCannotBeEmptiedAndCloses) {
     struct Row {
         const char* name;
         std::function<void()> spoil;
+        const char* error;
     };
+    const char* const cannotOpen = "error: Datei getrunken.txt kann nicht geöffnet werden";
     // A FIFO used to hang the program and /dev/zero to fill its memory.
     const Row rows[] = {
-        {"missing", [] { fs::remove(kGetrunkenFile); }},
-        {"fifo", [] { MakeFifo(kGetrunkenFile); }},
-        {"linkToDevZero", [] { ReplaceByLink("/dev/zero", kGetrunkenFile); }},
-        {"over64MiB", [] { fs::resize_file(kGetrunkenFile, 64 * 1024 * 1024 + 1); }},
+        {"missing", [] { fs::remove(kGetrunkenFile); }, cannotOpen},
+        {"fifo", [] { MakeFifo(kGetrunkenFile); }, cannotOpen},
+        {"folder", [] { BlockWithFolder(kGetrunkenFile); }, cannotOpen},
+        {"linkToDevZero", [] { ReplaceByLink("/dev/zero", kGetrunkenFile); }, cannotOpen},
+        {"over64MiB", [] { fs::resize_file(kGetrunkenFile, 64 * 1024 * 1024 + 1); }, cannotOpen},
+        {"writeProtected", [] { fs::permissions(kGetrunkenFile, fs::perms::owner_read); },
+         "error: Datei getrunken.txt kann nicht erstellt werden"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -227,9 +238,11 @@ TEST_F(ConsumedDrinksTest, ExitKeepsTheWindowOpenWhenTheGramsFileCannotBeRead) {
         Start();
         Add(kBier, k330ml);
         row.spoil();
-        EXPECT_THAT([&] { ExitProgram(window, calculation); },
-                    ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht geöffnet werden")));
-        EXPECT_FALSE(window.closed);
+
+        ExitProgram(window, dialogs, calculation);
+
+        EXPECT_EQ(dialogs.events, std::vector<std::string>{row.error});
+        EXPECT_TRUE(window.closed);
     }
 }
 
@@ -250,14 +263,14 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
         const char* linked;
         std::function<void()> command;
         std::string scratchAfter;
-        bool readsFirst;  // then a dangling link stops it as a missing file
+        bool readsFirst;  // then a dangling link fails it as a missing file
     };
     const auto add = [this] { Add(kBier, k330ml); };
     const auto removeSecond = [this] {
         window.listBoxSelected = 1;
         RemoveDrink(window, calculation);
     };
-    const auto exit = [this] { ExitProgram(window, calculation); };
+    const auto exit = [this] { ExitProgram(window, dialogs, calculation); };
     const Row rows[] = {
         {"addGrams", kGetrunkenFile, add, "20\r\n20\r\n13,2\r\n", false},
         {"addMillilitres", kMengeGesamtFile, add, "500\r\n500\r\n330\r\n", false},
@@ -277,7 +290,8 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
             const std::string other = TempWorkDir::FileState("anderes.txt");
 
             if (dangling && row.readsFirst) {
-                EXPECT_THROW(row.command(), PlatformError);
+                row.command();
+                EXPECT_EQ(dialogs.events, Lines{"error: Datei getrunken.txt kann nicht geöffnet werden"});
             } else {
                 row.command();
                 EXPECT_EQ(TempWorkDir::FileState(row.linked), row.scratchAfter);
