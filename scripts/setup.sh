@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick
+  poppler-utils at-spi2-core dbus
   shared-mime-info desktop-file-utils
   clang libclang-rt-14-dev
 )
