@@ -143,6 +143,8 @@ void VerlaufWindowTest::followsEachResultAndEmptiesWithoutOne() {
              QStringLiteral("0,87 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; "
                             "Bereich 0,73 bis 1,01 ‰"));
 
+    window.grab().save(QStringLiteral("verlauf-window.png"));
+
     // The next calculation replaces the curve.
     window.ShowResult(pegelwart::test::ResultFrom(1.035, 3, 0));
     QCOMPARE(chart->text(QAccessible::Description),
