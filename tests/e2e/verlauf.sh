@@ -11,6 +11,7 @@ VERLAUF_TITLE="Verlauf – Pegelwart"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 BUS_LAUNCHER=$!
 # cleanup reads the script's exit status, which the kill must not replace.
+# shellcheck disable=SC2154 # status is set inside the trap
 trap 'status=$?; kill "$BUS_LAUNCHER" 2>/dev/null; (exit "$status"); cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
