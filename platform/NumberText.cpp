@@ -116,6 +116,14 @@ std::string SpecialValueText(double value) {
 
 }  // namespace
 
+std::string FloatToStrFixed(double value, int decimals, const FormatSettings& format) {
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, written.ptr);
+    std::replace(text.begin(), text.end(), '.', format.DecimalSeparator);
+    return text;
+}
+
 std::string FloatToStr(double value, const FormatSettings& format) {
     if (value == 0.0) return "0";
     if (!std::isfinite(value)) return SpecialValueText(value);

@@ -12,6 +12,10 @@ namespace pegelwart {
 // magnitudes in [0.0001, 1e15), else "5E-5", "1,5E-5", "2,5E15".
 std::string FloatToStr(double value, const FormatSettings& format);
 
+// Fixed form with exactly `decimals` (at most 20) decimals, correctly rounded
+// from the binary value: for figures read at a glance rather than in full.
+std::string FloatToStrFixed(double value, int decimals, const FormatSettings& format);
+
 // Blanks around, optional sign, digits with at most one decimal separator of
 // `format`, optional exponent. Anything else throws
 // PlatformError("'<text>' ist kein gültiger Gleitkommawert"), the text cut

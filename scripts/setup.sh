@@ -14,6 +14,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick
   libxcb1-dev pkg-config
+  poppler-utils at-spi2-core dbus
   shared-mime-info desktop-file-utils
   clang libclang-rt-14-dev
 )

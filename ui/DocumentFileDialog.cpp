@@ -4,15 +4,16 @@
 
 namespace pegelwart {
 
-DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner) : QObject(owner), mode_(mode), owner_(owner) {}
+DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind)
+    : QObject(owner), mode_(mode), owner_(owner), kind_(kind) {}
 
 bool DocumentFileDialog::Execute() {
     QFileDialog dialog(owner_);
     dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Promille File (*.pgw)"));
+    dialog.setNameFilter(QString::fromUtf8(kind_.filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (mode_ == Mode::Save) dialog.setDefaultSuffix(QStringLiteral("pgw"));
+    if (mode_ == Mode::Save) dialog.setDefaultSuffix(QString::fromUtf8(kind_.suffix));
     if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();

@@ -10,7 +10,18 @@ class QWidget;
 
 namespace pegelwart {
 
-// The open or save dialog for documents: one filter "Promille File (*.pgw)",
+// What a file dialog offers: its one name filter and the extension that the
+// save dialog adds to a name without one.
+struct FileKind {
+    const char* filter;
+    const char* suffix;
+};
+
+inline constexpr FileKind kDocumentFileKind{"Promille File (*.pgw)", "pgw"};
+inline constexpr FileKind kPdfFileKind{"PDF-Dokument (*.pdf)", "pdf"};
+
+// The open or save dialog for documents (or files of another kind, such as
+// the PDF report): one filter "Promille File (*.pgw)",
 // no title, start folder or preset name of its own; the save dialog adds
 // ".pgw" to a name without extension and never asks before overwriting; the
 // open dialog takes a file that does not exist. After the first confirmed
@@ -20,7 +31,7 @@ class DocumentFileDialog : public QObject, public DocumentDialog {
 public:
     enum class Mode { Open, Save };
 
-    DocumentFileDialog(Mode mode, QWidget* owner);
+    DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind = kDocumentFileKind);
 
     bool Execute() override;
     // In UTF-8.
@@ -29,6 +40,7 @@ public:
 private:
     Mode mode_;
     QWidget* owner_;
+    FileKind kind_;
     QString fileName_;
 };
 

@@ -67,6 +67,31 @@ TEST(FloatToStr, WritesFifteenDigitsUnderEitherSeparator) {
     }
 }
 
+TEST(FloatToStrFixed, WritesExactlyTheDecimalsAsked) {
+    struct Row {
+        const char* name;
+        double value;
+        int decimals;
+        const char* comma;
+    };
+    const Row rows[] = {
+        {"zeroPadded", 0.0, 2, "0,00"},
+        {"noDecimals", 12.0, 0, "12"},
+        {"roundedDown", 0.871763872702432, 2, "0,87"},
+        {"roundedUp", 1.01176387270243 + 0.005, 2, "1,02"},
+        // 0.145 lies below the half in binary.
+        {"binaryValueDecides", 0.145, 2, "0,14"},
+        {"trailingZerosKept", 0.5, 1, "0,5"},
+        {"smallStep", 0.0005, 4, "0,0005"},
+        {"large", 1234567.25, 1, "1234567,2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FloatToStrFixed(row.value, row.decimals, kComma), row.comma);
+        EXPECT_EQ(FloatToStrFixed(row.value, row.decimals, kPoint), SwapSeparators(row.comma));
+    }
+}
+
 TEST(StrToFloat, AcceptsNumbersOfTheSeparator) {
     struct Row {
         const char* comma;

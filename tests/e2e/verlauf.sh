@@ -1,0 +1,47 @@
+# The "Verlauf" window after the worked example (Watson man, 180 cm, 80 kg, 30
+# years, 20:00 to 23:00, empty stomach, Likör / 0,5 l with 80 g): Ctrl+G
+# opens it, a screenshot is kept (third argument), and a screen reader finds
+# the chart by its name and reads its description over AT-SPI.
+# shellcheck source=e2e-lib.sh disable=SC2119
+source "$(dirname "$0")/e2e-lib.sh"
+SCREENSHOT=${3:?path of the screenshot to keep}
+VERLAUF_TITLE="Verlauf – Pegelwart"
+
+# A session bus with the accessibility bus on it, as a desktop has.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+BUS_LAUNCHER=$!
+# cleanup reads the script's exit status, which the kill must not replace.
+# shellcheck disable=SC2154 # status is set inside the trap
+trap 'status=$?; kill "$BUS_LAUNCHER" 2>/dev/null; (exit "$status"); cleanup' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+prepare_work_folder
+start_program de_DE.UTF-8
+main=$(wait_for_window "$MAIN_TITLE")
+
+enter_person_and_times "$main" 20 0 23 0
+click_client "$main" 116 228
+press_times Down 4
+click_client "$main" 236 228
+press_times Down 8
+click_client "$main" 332 228      # Button1 "hinzufügen"
+click_client "$main" 332 316      # Button2 "berechnen"
+expect_equal "Promille (Edit11)" "0,871763872702432" "$(read_client_field "$main" 200 384 Edit11)"
+
+press ctrl+g
+verlauf=$(wait_for_window "$VERLAUF_TITLE")
+sleep 0.5
+import -window "$verlauf" "$SCREENSHOT" || fail "no screenshot of the Verlauf window"
+echo "screenshot: $SCREENSHOT"
+
+texts=$(python3 "$(dirname "$0")/accessible-texts.py") || fail "the accessibility bus could not be read"
+description=$(printf '%s\n' "$texts" | awk -F '\t' '$1 == "Verlauf" { print $2; exit }')
+expect_equal "chart description" \
+  "0,87 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; Bereich 0,73 bis 1,01 ‰" \
+  "$description"
+
+# Ctrl+G again brings the open window back rather than a second one.
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+press ctrl+g
+[ "$(visible_windows_titled "$VERLAUF_TITLE" | wc -l)" = 1 ] || fail "Ctrl+G opened a second Verlauf window"
+program_running || fail "the program ended by itself"

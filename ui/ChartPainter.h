@@ -1,0 +1,17 @@
+#pragma once
+
+#include "calc/CalculationResult.h"
+#include "platform/FormatSettings.h"
+
+class QPainter;
+class QRectF;
+
+namespace pegelwart {
+
+// Draws the chart of a standing result into `area`: the window, the PDF and
+// the printer all paint through this one routine, so what is printed is what
+// is shown. One unit of `area` is a screen pixel on the window and a point on
+// paper; text sizes are given in those units.
+void PaintChart(QPainter& painter, const QRectF& area, const CalculationResult& result, const FormatSettings& format);
+
+}  // namespace pegelwart

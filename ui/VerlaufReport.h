@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <string>
+
+#include "calc/CalculationResult.h"
+#include "platform/FormatSettings.h"
+
+class QPagedPaintDevice;
+
+namespace pegelwart {
+
+// The one-page A4 report of a standing result: title, time of printing, the
+// inputs, the drinks, the results, the chart and the maker's notice. The PDF
+// and the printer get the same page. Throws PlatformError when the device
+// cannot be painted on (a printer that refuses).
+void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, const FormatSettings& format,
+                 const QDateTime& printedAt);
+
+// The report as a PDF file in memory.
+QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& format, const QDateTime& printedAt);
+
+// Writes the report to `fileName` whole; throws PlatformError("nach <name>
+// kann nicht geschrieben werden") as Save does, leaving nothing behind.
+void SaveReportPdf(const std::string& fileName, const CalculationResult& result, const FormatSettings& format,
+                   const QDateTime& printedAt);
+
+}  // namespace pegelwart
