@@ -17,6 +17,7 @@ inline constexpr const char* kKeineBerechnung =
     "Noch keine Berechnung. Geben Sie die Werte ein und klicken Sie auf »berechnen«.";
 inline constexpr const char* kTrinkzeit = "Trinkzeit";
 inline constexpr const char* kReportTitel = "Pegelwart – Blutalkohol-Berechnung";
+inline constexpr const char* kReportNichtDruckbar = "Der Bericht kann nicht gedruckt werden";
 inline constexpr const char* kKeineGarantie = "Quendrik übernimmt keine Garantie für die berechneten Werte !";
 inline constexpr const char* kNurSchaetzung =
     "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.";

@@ -15,6 +15,7 @@
 #include "ui/DocumentFileDialog.h"
 #include "ui/MenuShortcutFilter.h"
 #include "ui/PairRadioButton.h"
+#include "ui/VerlaufWindow.h"
 
 namespace pegelwart {
 
@@ -45,6 +46,7 @@ void TForm1::ConnectHandlers() {
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Verlauf1, &QAction::triggered, this, &TForm1::Verlauf1Click);
     connect(Bedienung1, &QAction::triggered, this, &TForm1::Bedienung1Click);
     connect(Hintergrund1, &QAction::triggered, this, &TForm1::Hintergrund1Click);
     connect(berPegelwart1, &QAction::triggered, this, &TForm1::berPegelwart1Click);
@@ -94,6 +96,17 @@ void TForm1::BringToFront() {
 
 void TForm1::Exit1Click() {
     RunCommand(dialogs_, [this] { ExitProgram(*this, dialogs_, calculation_); });
+}
+
+void TForm1::Verlauf1Click() {
+    RunCommand(dialogs_, [this] {
+        if (verlauf_ == nullptr) {
+            verlauf_ = new VerlaufWindow(dialogs_, calculation_.format, this);
+            verlauf_->ShowResult(calculation_.result);
+            connect(this, &TForm1::ResultChanged, verlauf_, &VerlaufWindow::ShowResult);
+        }
+        verlauf_->Open();
+    });
 }
 
 void TForm1::Bedienung1Click() {

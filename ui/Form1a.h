@@ -27,6 +27,7 @@ class ClickableImage;
 class DigitsLineEdit;
 class DocumentFileDialog;
 class PairRadioButton;
+class VerlaufWindow;
 
 // The main window: every input and result of a calculation is one of its
 // controls, and its buttons and menu run the commands. Places are pixels in
@@ -142,6 +143,8 @@ public:
     QAction* Save1;
     QAction* N2;
     QAction* Exit1;
+    QMenu* Ansicht1;
+    QAction* Verlauf1;
     QMenu* Help1;
     QAction* Bedienung1;
     QAction* Hintergrund1;
@@ -165,6 +168,7 @@ public Q_SLOTS:
     void Open1Click();
     void Save1Click();
     void Exit1Click();
+    void Verlauf1Click();
     void Bedienung1Click();
     void Hintergrund1Click();
     void berPegelwart1Click();
@@ -198,6 +202,8 @@ private:
     HourQuestion& startHour_;
     HourQuestion& endHour_;
     ModalDialog& aboutBox_;
+    // Built when first opened; it closes with this window.
+    VerlaufWindow* verlauf_ = nullptr;
 };
 
 }  // namespace pegelwart

@@ -182,6 +182,10 @@ void TForm1::CreateMenu() {
     N2 = MakeSeparator(File1, "N2");
     Exit1 = MakeAction(File1, "Exit1", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
+    Ansicht1 = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
+    Verlauf1 = MakeAction(Ansicht1, "Verlauf1", QStringLiteral("&Verlauf…"), QKeySequence(Qt::CTRL | Qt::Key_G));
+
     Help1 = menuBar()->addMenu(QStringLiteral("Hilfe"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Bedienung1 = MakeAction(Help1, "Bedienung1", QStringLiteral("Be&dienung (online)"));

@@ -1,20 +1,17 @@
 #include "ui/VerlaufPrint.h"
 
 #include <QDateTime>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
+#include "ui/PrintWithDialog.h"
 #include "ui/VerlaufReport.h"
 
 namespace pegelwart {
 
 void PrintReport(QWidget* parent, const CalculationResult& result, const FormatSettings& format) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Pegelwart – Verlauf"));
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    PaintReport(printer, result, format, QDateTime::currentDateTime());
+    PrintWithDialog(parent, QStringLiteral("Pegelwart – Verlauf"), [&](QPagedPaintDevice& printer) {
+        PaintReport(printer, result, format, QDateTime::currentDateTime());
+    });
 }
 
 }  // namespace pegelwart

@@ -118,7 +118,7 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&device)) throw PlatformError("Der Bericht kann nicht gedruckt werden");
+    if (!painter.begin(&device)) throw PlatformError(kReportNichtDruckbar);
     const double scale = device.logicalDpiX() / kPunkteProZoll;
     painter.scale(scale, scale);
     PageWriter page(painter, device.width() / scale);

@@ -23,8 +23,9 @@ def bus_address():
 def call(address, dest, path, method, *args):
     out = subprocess.run(["gdbus", "call", "--address", address, "--dest", dest, "--object-path", path,
                           "--method", method, *args], capture_output=True, text=True, timeout=10).stdout.strip()
-    # GVariant text: drop type annotations such as "objectpath" or "<...>" wrappers.
+    # GVariant text: drop type annotations such as "objectpath", "@a(so)" or "<...>" wrappers.
     out = re.sub(r"\bobjectpath\s+", "", out)
+    out = re.sub(r"@[a-z(){}]+\s+", "", out)
     out = re.sub(r"<(.*)>", r"\1", out)
     return ast.literal_eval(out) if out else None
 

@@ -94,24 +94,41 @@ title_regex() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
 }
 
-# Ids of the program's mapped windows with exactly this title.
-visible_windows_titled() {
-  xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$(title_regex "$1")" 2>/dev/null || true
+# Ids of the program's mapped windows whose title matches the regex.
+visible_windows_matching() {
+  xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" 2>/dev/null || true
 }
 
-# Waits for a mapped window with exactly this title; prints its id.
-wait_for_window() {
-  local title=$1 id round
+# Ids of the program's mapped windows with exactly this title.
+visible_windows_titled() {
+  visible_windows_matching "$(title_regex "$1")"
+}
+
+# Waits for a mapped window whose title matches the regex; prints its id.
+wait_for_window_matching() {
+  local regex=$1 id round
   for ((round = 0; round < POLL_ROUNDS; round++)); do
-    id=$(visible_windows_titled "$title" | head -n 1)
+    id=$(visible_windows_matching "$regex" | head -n 1)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
-    program_running || fail "the program ended while waiting for the window '$title'"
+    program_running || fail "the program ended while waiting for a window titled '$regex'"
     sleep 0.1
   done
-  fail "no window titled '$title' appeared"
+  fail "no window titled '$regex' appeared"
+}
+
+# Waits for a mapped window with exactly this (ASCII) title; prints its id.
+wait_for_window() {
+  wait_for_window_matching "$(title_regex "$1")"
+}
+
+# The window's title as the window manager shows it (_NET_WM_NAME, UTF-8).
+# xdotool matches the legacy WM_NAME instead, which Qt writes in the
+# encoding of the C library's locale: a title beyond ASCII is checked here.
+window_title() {
+  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
 
 # Waits until no mapped window has this title any more.

@@ -6,6 +6,7 @@
 source "$(dirname "$0")/e2e-lib.sh"
 SCREENSHOT=${3:?path of the screenshot to keep}
 VERLAUF_TITLE="Verlauf – Pegelwart"
+VERLAUF_REGEX='^Verlauf .* Pegelwart$'
 
 # A session bus with the accessibility bus on it, as a desktop has.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -29,7 +30,8 @@ click_client "$main" 332 316      # Button2 "berechnen"
 expect_equal "Promille (Edit11)" "0,871763872702432" "$(read_client_field "$main" 200 384 Edit11)"
 
 press ctrl+g
-verlauf=$(wait_for_window "$VERLAUF_TITLE")
+verlauf=$(wait_for_window_matching "$VERLAUF_REGEX")
+expect_equal "Verlauf title" "$VERLAUF_TITLE" "$(window_title "$verlauf")"
 sleep 0.5
 import -window "$verlauf" "$SCREENSHOT" || fail "no screenshot of the Verlauf window"
 echo "screenshot: $SCREENSHOT"
@@ -40,8 +42,22 @@ expect_equal "chart description" \
   "0,87 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; Bereich 0,73 bis 1,01 ‰" \
   "$description"
 
+# Qt Print Support (and CUPS with it) is loaded only when the user prints.
+print_support_mapped() {
+  grep -c 'libQt6PrintSupport' "/proc/$PROGRAM_PID/maps" || true
+}
+expect_equal "Print Support mapped before printing" 0 "$(print_support_mapped)"
+xdotool windowactivate --sync "$verlauf" 2>/dev/null || xdotool windowfocus --sync "$verlauf"
+press ctrl+p
+dialog=$(wait_for_window_matching '^(Drucken|Print)$')
+[ "$(print_support_mapped)" -gt 0 ] || fail "the print dialog came without Print Support"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+press Escape
+for title in Drucken Print; do wait_for_window_gone "$title"; done
+program_running || fail "the program ended with the print dialog"
+
 # Ctrl+G again brings the open window back rather than a second one.
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 press ctrl+g
-[ "$(visible_windows_titled "$VERLAUF_TITLE" | wc -l)" = 1 ] || fail "Ctrl+G opened a second Verlauf window"
+[ "$(visible_windows_matching "$VERLAUF_REGEX" | wc -l)" = 1 ] || fail "Ctrl+G opened a second Verlauf window"
 program_running || fail "the program ended by itself"

@@ -1,0 +1,16 @@
+#pragma once
+
+class QPagedPaintDevice;
+class QString;
+class QWidget;
+
+// The one entry of the print module (ui/print), a library of its own that
+// holds all of Qt Print Support: the program loads it at the first print, so
+// neither Print Support nor the CUPS plugin costs anything at start.
+//
+// Shows the system's print dialog for an A4 page named `documentName`; when
+// the user confirms, calls `paint(printer, context)` and returns true.
+using PegelwartPrintFunction = bool (*)(QWidget* parent, const QString& documentName,
+                                        void (*paint)(QPagedPaintDevice& printer, void* context), void* context);
+
+inline constexpr const char* kPegelwartPrintSymbol = "PegelwartPrintWithDialog";
