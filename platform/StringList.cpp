@@ -86,7 +86,8 @@ void TStringList::SaveToFile(const std::string& fileName) const {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    if (!ReplaceFile(fileName, bytes)) throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
+    if (!ReplaceFile(fileName, bytes, Durability::Content))
+        throw PlatformError("Datei " + fileName + " kann nicht erstellt werden");
 }
 
 std::string TStringList::Value(std::string_view name) const {
