@@ -140,13 +140,14 @@ void Open1Click(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& 
 
 void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName, DrinkLists& drinks,
                   CalcValues& values, DocumentValues& document, const FormatSettings& format) {
+    // Read first: a file too large to be a document leaves the calculation as it is.
+    const TIniFile ini(fileName, format);
     drinks.AlkoholInGramm = 0;
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
     for (const NumberField& field : kClockFields) values.*field.value = 0;
     EmptyScratchLists(drinks);
     window.ListBoxClear();
 
-    const TIniFile ini(fileName, format);
     ReadFlags(ini, kMethod, window);
     ReadNumberFields(ini, kKoerpermasse, kBodyFields, window, values, format);
     ReadFlags(ini, kSex, window);
