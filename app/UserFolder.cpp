@@ -62,14 +62,14 @@ void CopyAbsentCatalogues(const fs::path& folder, const std::vector<std::string>
         CannotFill(folder, std::string(kGetraenkeFile) + " und " + kMengeFile + " fehlen in " + Joined(shippedFolders));
     for (const char* name : absent) {
         const std::optional<std::string> bytes = ReadRegularFile((*source / name).string(), kMaxCopiedBytes);
-        if (!bytes || !ReplaceFile((folder / name).string(), *bytes))
+        if (!bytes || !ReplaceFile((folder / name).string(), *bytes, Durability::Content))
             CannotFill(folder, MessageExcerpt((*source / name).string()) + " kann nicht kopiert werden");
     }
 }
 
 void CreateAbsentScratchFiles(const fs::path& folder) {
     for (const char* name : kScratchFiles)
-        if (!Present(folder / name) && !ReplaceFile((folder / name).string(), ""))
+        if (!Present(folder / name) && !ReplaceFile((folder / name).string(), "", Durability::Content))
             CannotFill(folder, std::string(name) + " kann nicht angelegt werden");
 }
 

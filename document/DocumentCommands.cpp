@@ -140,6 +140,8 @@ void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std:
     DrinkLists& drinks = calculation.drinks;
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
+    // Read first: a file too large to be a document leaves the calculation as it is.
+    const TIniFile ini(fileName, format);
     calculation.result = {};
     drinks.AlkoholInGramm = 0;
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
@@ -147,7 +149,6 @@ void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std:
     EmptyScratchLists(calculation);
     window.ListBoxClear();
 
-    const TIniFile ini(fileName, format);
     ReadFlags(ini, kMethod, window);
     ReadNumberFields(ini, kKoerpermasse, kBodyFields, window, values, format);
     ReadFlags(ini, kSex, window);

@@ -32,7 +32,9 @@ void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog
 // list box, then reads
 // the method, body values, sex, stomach content, clock times, total and the
 // drinks. A missing entry keeps the control's state, or gives 0 for a number;
-// a missing or unreadable file reads as a document without entries.
+// a missing or unreadable file reads as a document without entries. A file
+// too large to be a document (TIniFile) throws PlatformError before anything
+// changes.
 //
 // The drink count comes from ListeItems/Zahl, by default the count of the
 // document opened before. Above kMaxDocumentDrinks only the first
@@ -50,7 +52,8 @@ void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std:
 // new content written at once. Empty clock fields are set to "0" first.
 // A cancel writes nothing. A clock field or scratch line that is no number,
 // or a file that cannot be written, throws PlatformError and leaves the file
-// as it was (or absent); the clock fields already set to "0" stay.
+// as it was (or absent); the clock fields already set to "0" stay. A file
+// too large to be a document throws before any field is set.
 void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const Calculation& calculation);
 
 }  // namespace pegelwart

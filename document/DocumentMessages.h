@@ -18,6 +18,11 @@ inline std::string DrinkBoundMessage(const std::string& fileName, std::int32_t n
            IntToStr(read) + ".";
 }
 
+// A file above the size of any document, refused by Open and Save.
+inline std::string TooLargeMessage(const std::string& fileName) {
+    return "Die Datei " + MessageExcerpt(fileName) + " ist zu groß für ein Pegelwart-Dokument";
+}
+
 // A document that cannot be written; the error display adds the full stop.
 // Names are quoted short: a message box with a megabyte name took seconds.
 inline std::string CannotWriteMessage(const std::string& fileName) {

@@ -77,13 +77,20 @@ TIniFile::TIniFile(std::string fileName, const FormatSettings& format)
     : fileName_(std::move(fileName)), format_(format) {
     if (std::optional<std::string> bytes = ReadRegularFile(fileName_, kMaxFileBytes)) {
         Parse(*bytes);
-    } else {
-        std::error_code ignored;
-        unreadable_ = std::filesystem::exists(fileName_, ignored);
+        return;
     }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fileName_, error);
+    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(fileName_, error) > kMaxFileBytes)
+        throw PlatformError(TooLargeMessage(fileName_));
+    unreadable_ = std::filesystem::exists(status);
 }
 
 void TIniFile::Parse(std::string_view bytes) {
+    // Editors that save as UTF-8 may put a byte-order mark in front; it would
+    // hide the first section line. It is not written back.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", start);
@@ -205,7 +212,7 @@ std::string TIniFile::Content() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (unreadable_ || !ReplaceFile(fileName_, Content()))
+    if (unreadable_ || !ReplaceFile(fileName_, Content(), Durability::ContentAndName, AtLink::WriteTarget))
         throw PlatformError(CannotWriteMessage(fileName_));
 }
 

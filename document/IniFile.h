@@ -30,7 +30,12 @@ namespace pegelwart {
 // - As in Windows, the first occurrence counts: of a section name repeated in
 //   the file only the first section is read and written, of a key repeated in
 //   its section only the first entry.
-// - A missing, unreadable or oversized file reads as a file without entries.
+// - A byte-order mark at the start (editors saving as UTF-8 write one) is
+//   skipped.
+// - A missing or unreadable file reads as a file without entries. A regular
+//   file above kMaxFileBytes is refused: the constructor throws
+//   PlatformError("Die Datei <name> ist zu groß für ein Pegelwart-Dokument"),
+//   the name cut by MessageExcerpt.
 //
 // Writing:
 // - An existing entry gets its new value in its place (the key as the file
@@ -41,6 +46,7 @@ namespace pegelwart {
 // - A missing section goes to the end of the file.
 // - Every other line keeps its bytes, its own line end included. New lines
 //   end in CR LF; a last line without an end gets CR LF when a line follows.
+//   A byte-order mark read is not written back.
 class TIniFile {
 public:
     // A document far larger than any the program writes (10,000 drinks take
@@ -68,7 +74,9 @@ public:
     void WriteFloat(std::string_view section, std::string_view key, double value);
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Replaces the file whole by the content in memory (ReplaceFile). Throws
+    // Replaces the file whole by the content in memory (ReplaceFile): through
+    // a link at the name into its target, the folder flushed after the
+    // rename, so that the saved document survives a power loss. Throws
     // PlatformError("nach <name> kann nicht geschrieben werden") when that
     // fails, and also when something stood at the name that could not be
     // read: its content could not be merged, so it is not overwritten.

@@ -107,7 +107,7 @@ Outcome Put(const fs::path& file, const std::string& content) {
     if (ReadRegularFile(file.string(), content.size()) == content) return Outcome::Same;
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    return ReplaceFile(file.string(), content) ? Outcome::Written : Outcome::Failed;
+    return ReplaceFile(file.string(), content, Durability::ContentAndName) ? Outcome::Written : Outcome::Failed;
 }
 
 bool Remove(const fs::path& file) {

@@ -14,6 +14,9 @@ namespace {
 constexpr int kSignificantDigits = 15;
 // Enough significant digits to write any double's exact decimal value.
 constexpr int kExactDigits = 770;
+// The largest double's first 15 digits and its exponent.
+constexpr std::string_view kLargestDigits = "179769313486231";
+constexpr int kLargestExponent = 308;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -138,6 +141,7 @@ std::string FloatToStr(double value, const FormatSettings& format) {
     std::string digits;
     digits += exact[0];
     digits += exact.substr(2, kSignificantDigits - 1);
+    const std::string cut = digits;
     char next = exact[kSignificantDigits + 1];
 
     // A half rounds away from zero: only the next exact digit matters.
@@ -152,6 +156,10 @@ std::string FloatToStr(double value, const FormatSettings& format) {
             ++exponent;
         }
     }
+    // Rounded up, the few largest doubles (1.7976931348623157E308) would read
+    // "1,79769313486232E308", beyond the range and so no number when read
+    // back; they are cut to "1,79769313486231E308" instead.
+    if (exponent == kLargestExponent && digits > kLargestDigits) digits = cut;
     digits.erase(digits.find_last_not_of('0') + 1);
 
     std::string text = value < 0 ? "-" : "";

@@ -52,7 +52,7 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::string& temp
 // A file that the user may not write, or that nobody may write (the
 // read-only attribute of other systems), stays as it is even where the folder
 // would allow replacing it.
-bool IsWriteProtected(const std::string& name, const struct stat& existing) {
+bool IsWriteProtected(const std::filesystem::path& name, const struct stat& existing) {
     return (existing.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0;
 }
 
@@ -62,6 +62,33 @@ bool IsWriteProtected(const std::string& name, const struct stat& existing) {
 void TakeOverAttributes(int fd, const struct stat& existing) {
     [[maybe_unused]] const int ownerTaken = ::fchown(fd, existing.st_uid, existing.st_gid);
     [[maybe_unused]] const int modeTaken = ::fchmod(fd, existing.st_mode & 07777);
+}
+
+// The file that the chain of links at `name` ends in, or `name` itself when
+// no link stands there. Nothing for a loop or a chain longer than the kernel
+// follows.
+std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path name) {
+    constexpr int kMaxLinks = 40;
+    for (int link = 0; link <= kMaxLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, error))) return name;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+        if (error) return std::nullopt;
+        // A relative target counts from the link's folder; the kernel
+        // resolves any ".." in it from where that folder really is.
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// Without this the rename lives only in memory until the file system gets
+// round to it. A folder that refuses to be flushed (some file systems do)
+// changes nothing: the new file is in place either way.
+void FlushFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return;
+    [[maybe_unused]] const int flushed = ::fsync(fd.get());
 }
 
 }  // namespace
@@ -95,22 +122,26 @@ std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax
     return bytes;
 }
 
-bool ReplaceFile(const std::string& name, std::string_view bytes) {
-    const std::filesystem::path target(name);
-    if (!target.has_filename()) return false;
+bool ReplaceFile(const std::string& name, std::string_view bytes, Durability durability, AtLink atLink) {
+    const std::optional<std::filesystem::path> end =
+        atLink == AtLink::WriteTarget ? EndOfLinks(name) : std::filesystem::path(name);
+    if (!end || !end->has_filename()) return false;
+    const std::filesystem::path& target = *end;
     struct stat existing {};
-    const bool replacesRegularFile = ::lstat(name.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    if (replacesRegularFile && IsWriteProtected(name, existing)) return false;
+    const bool replacesRegularFile = ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if (replacesRegularFile && IsWriteProtected(target, existing)) return false;
 
     std::string temporary;
     FileDescriptor fd(CreateTemporaryBeside(target, temporary));
     if (fd.get() < 0) return false;
     if (replacesRegularFile) TakeOverAttributes(fd.get(), existing);
-    const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.Close();
-    if (!written || ::rename(temporary.c_str(), name.c_str()) != 0) {
+    const bool written = WriteAll(fd.get(), bytes) &&
+                         (durability == Durability::None || ::fsync(fd.get()) == 0) && fd.Close();
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    if (durability == Durability::ContentAndName) FlushFolderOf(target);
     return true;
 }
 

@@ -12,12 +12,35 @@ namespace pegelwart {
 // to), holds more than maxBytes or cannot be read. Never blocks on a FIFO.
 std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax_t maxBytes);
 
+// How much of a replacement is sure to survive a power loss.
+enum class Durability {
+    // Nothing is flushed: a power loss may leave the old content or an empty
+    // file, never a half-written one. For files rebuilt at every start.
+    None,
+    // The new content reaches the disk before it is renamed into place; the
+    // rename itself may still be lost, leaving the old file.
+    Content,
+    // The rename too: the folder is flushed after it. For what the user
+    // keeps, where losing the rename loses work.
+    ContentAndName,
+};
+
+// What becomes of a symbolic link standing at the name.
+enum class AtLink {
+    // A new file takes the link's place; the link is never followed.
+    Replace,
+    // The file at the end of the chain of links (which need not exist yet)
+    // is replaced, and the links stay, as editors do with documents kept as
+    // links into shared folders.
+    WriteTarget,
+};
+
 // Replaces the file whole: the bytes go into a new file in the same folder,
-// which is flushed to disk and renamed over `name`. A link standing at `name`
-// is replaced, never followed; an existing file's permissions (and, where the
-// user may, its owner) are kept. A write-protected file is refused. Returns
-// false when anything fails; the old file then stays as it was and no
-// temporary file is left behind.
-bool ReplaceFile(const std::string& name, std::string_view bytes);
+// which is flushed to disk as `durability` says and renamed over `name`. An existing file's
+// permissions (and, where the user may, its owner) are kept. A
+// write-protected file is refused. Returns false when anything fails; the old
+// file then stays as it was and no temporary file is left behind.
+bool ReplaceFile(const std::string& name, std::string_view bytes, Durability durability,
+                 AtLink atLink = AtLink::Replace);
 
 }  // namespace pegelwart

@@ -87,7 +87,9 @@ void TStringList::SaveToFile(const FolderFile& file) const {
         bytes += Utf8ToWin1252(line);
         bytes += "\r\n";
     }
-    if (!ReplaceFile(file.path, bytes))
+    // Only the scratch files are written this way; they are emptied at every
+    // start, and a flush cost 10 ms on the user-interface thread.
+    if (!ReplaceFile(file.path, bytes, Durability::None))
         throw PlatformError("Datei " + MessageExcerpt(file.name) + " kann nicht erstellt werden");
 }
 

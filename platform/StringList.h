@@ -45,8 +45,8 @@ public:
         LoadFromFile(FolderFile{fileName, fileName}, maxBytes, maxLineChars);
     }
     // Creates or replaces the file whole (ReplaceFile: a link in its place is
-    // replaced, not followed); every line followed by CR LF; an empty list
-    // gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt
+    // replaced, not followed), without flushing it to disk; every line
+    // followed by CR LF; an empty list gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt
     // werden") and leaves the file as it was when that fails.
     void SaveToFile(const FolderFile& file) const;
     void SaveToFile(const std::string& fileName) const { SaveToFile(FolderFile{fileName, fileName}); }

@@ -13,6 +13,7 @@
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
 #include "ui/DocumentFileDialog.h"
+#include "ui/ListBoxLine.h"
 #include "ui/MenuShortcutFilter.h"
 #include "ui/PairRadioButton.h"
 #include "ui/VerlaufWindow.h"
@@ -189,9 +190,9 @@ void TForm1::SetComboItems(ComboId combo, const std::vector<std::string>& items)
 
 int TForm1::ListBoxCount() const { return ListBox1->count(); }
 
-std::string TForm1::ListBoxLine(int index) const { return ListBox1->item(index)->text().toStdString(); }
+std::string TForm1::ListBoxLine(int index) const { return WholeListBoxLine(*ListBox1->item(index)).toStdString(); }
 
-void TForm1::ListBoxAdd(const std::string& line) { ListBox1->addItem(QString::fromStdString(line)); }
+void TForm1::ListBoxAdd(const std::string& line) { ListBox1->addItem(NewListBoxLine(QString::fromStdString(line))); }
 
 void TForm1::ListBoxDelete(int index) {
     delete ListBox1->takeItem(index);

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -308,11 +309,14 @@ void TForm1::NameForScreenReaders() {
 
     // On Linux Qt gives a combo box its text as the name and tells its label
     // through the label's buddy; the accessible name serves other systems.
+    // The edit field inside has no name of its own, and a screen reader
+    // landing in it would read nothing.
     const std::pair<QLabel*, ChoiceComboBox*> labelledCombos[] = {
         {Label7, ComboBox3}, {Label1, ComboBox1}, {Label2, ComboBox2}};
     for (const auto& [label, combo] : labelledCombos) {
         label->setBuddy(combo);
         combo->setAccessibleName(NameFrom(label->text()));
+        combo->lineEdit()->setAccessibleName(NameFrom(label->text()));
     }
     ComboBox1->setAccessibleDescription(
         QStringLiteral("„hinzufügen“ nimmt das Getränk mit der Menge in die Liste auf"));

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include "calc/VerlaufTexts.h"
+#include "document/DocumentMessages.h"
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
 #include "ui/ChartPainter.h"
@@ -156,8 +157,11 @@ QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& form
 void SaveReportPdf(const std::string& fileName, const CalculationResult& result, const FormatSettings& format,
                    const QDateTime& printedAt) {
     const QByteArray bytes = ReportPdf(result, format, printedAt);
-    if (!ReplaceFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        throw PlatformError("nach " + fileName + " kann nicht geschrieben werden");
+    // Kept by the user as a document is: through a link into its target, and
+    // flushed with its name.
+    if (!ReplaceFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     Durability::ContentAndName, AtLink::WriteTarget))
+        throw PlatformError(CannotWriteMessage(fileName));
 }
 
 }  // namespace pegelwart

@@ -52,6 +52,9 @@ TEST(IniFile, FindsEntriesByNameWithoutRegardToCase) {
         {"entryBeforeTheFirstSection", "K=1\r\n[A]\r\nL=2\r\n", "A", "K", kMissing},
         {"keyOfAnotherSection", "[A]\r\nK=1\r\n[B]\r\n", "B", "K", kMissing},
         {"missingFile", std::nullopt, "A", "K", kMissing},
+        {"byteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Algorithmus]\r\nWatson=1\r\n", "Algorithmus", "Watson",
+         "1"},
+        {"byteOrderMarkInsideTheFileIsText", "[A]\r\n\xEF\xBB\xBFK=1\r\n", "A", "K", kMissing},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -59,6 +62,39 @@ TEST(IniFile, FindsEntriesByNameWithoutRegardToCase) {
         Place(row.file);
         const TIniFile ini(kDoc, FormatSettings());
         EXPECT_EQ(ini.ReadString(row.section, row.key, kMissing), row.value);
+    }
+}
+
+// A document far larger than any the program writes is refused, not read
+// as empty: Open would lose the calculation for nothing, and Save would
+// claim the file cannot be written.
+TEST(IniFile, RefusesAFileAboveTheBound) {
+    struct Row {
+        const char* name;
+        std::string fileName;
+        std::uintmax_t size;
+        std::string error;  // empty: read
+    };
+    const std::string longName(150, 'n');
+    const Row rows[] = {
+        {"atTheBound", kDoc, TIniFile::kMaxFileBytes, ""},
+        {"oneByteAbove", kDoc, TIniFile::kMaxFileBytes + 1,
+         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument"},
+        {"longNameQuotedShort", longName, TIniFile::kMaxFileBytes + 1,
+         "Die Datei " + longName.substr(0, 100) + "… ist zu groß für ein Pegelwart-Dokument"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        std::string bytes = "[A]\r\nK=1\r\n;";
+        bytes.resize(row.size, 'x');
+        TempWorkDir::WriteBytes(row.fileName, bytes);
+
+        if (row.error.empty()) {
+            EXPECT_EQ(TIniFile(row.fileName, FormatSettings()).ReadString("A", "K", kMissing), "1");
+        } else {
+            EXPECT_EQ(PlatformErrorMessage([&] { TIniFile(row.fileName, FormatSettings()); }), row.error);
+        }
     }
 }
 
@@ -197,6 +233,8 @@ TEST(IniFile, WritesChangeOnlyTheirEntries) {
              ini.WriteString("A", "N", "4");
          },
          "[A]\r\nK=9\r\nK=2\r\nN=4\r\n[a]\r\nK=3\r\n"},
+        {"byteOrderMarkDroppedFirstSectionKept", "\xEF\xBB\xBF[A]\r\nK=1\r\n",
+         [](TIniFile& ini) { ini.WriteString("A", "K", "2"); }, "[A]\r\nK=2\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -4,9 +4,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DocumentFixture.h"
+#include "FlushLog.h"
 #include "PlatformErrorMessage.h"
+#include "document/IniFile.h"
 #include "platform/Win1252.h"
 
 namespace pegelwart {
@@ -216,6 +219,15 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
          "nach doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
         {"newFileInMissingFolder", "fehlt/doc.pgw", false, [](DocumentFixture&) {},
          "nach fehlt/doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
+        // Refused before an empty clock field is set to "0".
+        {"fileAboveTheBound", kDoc, false,
+         [](DocumentFixture& run) {
+             std::string bytes = TempWorkDir::ReadBytes(fs::path(PEGELWART_TEST_DATA_DIR) / "hand-edited.pgw");
+             bytes.resize(TIniFile::kMaxFileBytes + 1, ';');
+             TempWorkDir::WriteBytes(kDoc, bytes);
+             run.window.SetEditText(EditId::Edit7, "");
+         },
+         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument", {"20", "", "23", "30"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,6 +248,75 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
                          run.window.EditText(EditId::Edit8), run.window.EditText(EditId::Edit9)}),
                   row.clockFields);
     }
+}
+
+TEST(Save, MergesIntoAFileAtTheBound) {
+    DocumentFixture run;
+    std::string bytes = "[Fremd]\r\n;";
+    bytes.resize(TIniFile::kMaxFileBytes, 'x');
+    TempWorkDir::WriteBytes(kDoc, bytes);
+    EnterExample(run);
+
+    run.SaveAs(kDoc);
+
+    EXPECT_EQ(TempWorkDir::ReadBytes(kDoc), bytes + "\r\n" + ExampleDocument(','));
+}
+
+// A byte-order mark in front (editors saving in UTF-8 write one) neither
+// hides the first section, which would then be written a second time, nor
+// is it written back.
+TEST(Save, IntoAFileWithAByteOrderMarkWritesNoneAndEverySectionOnce) {
+    DocumentFixture run;
+    TempWorkDir::WriteBytes(kDoc, "\xEF\xBB\xBF" + Document({"[Algorithmus]", "Watson=0", "Widmark=1"}));
+    EnterExample(run);
+
+    run.SaveAs(kDoc);
+
+    EXPECT_EQ(TempWorkDir::ReadBytes(kDoc), ExampleDocument(','));
+}
+
+// Documents kept as links into shared folders: the file the link leads to
+// gets the new content, and its folder is flushed once the new file stands
+// there, so that a power loss cannot undo the save.
+TEST(Save, ThroughALinkWritesItsTargetAndFlushesItsFolder) {
+    DocumentFixture run;
+    fs::create_directory("geteilt");
+    TempWorkDir::WriteBytes("geteilt/echt.pgw", Document({"[Fremd]", "x=1"}));
+    fs::create_symlink("geteilt/echt.pgw", kDoc);
+    EnterExample(run);
+    test::TakeFlushes();
+
+    run.SaveAs(kDoc);
+
+    EXPECT_EQ(TempWorkDir::ReadBytes("geteilt/echt.pgw"), Document({"[Fremd]", "x=1"}) + ExampleDocument(','));
+    EXPECT_TRUE(fs::is_symlink(kDoc));
+    EXPECT_EQ(fs::read_symlink(kDoc), "geteilt/echt.pgw");
+    const std::vector<test::Flush> flushes = test::TakeFlushes();
+    ASSERT_FALSE(flushes.empty());
+    EXPECT_TRUE(flushes.back().folder);
+    EXPECT_EQ(flushes.back().path, fs::canonical("geteilt").string());
+    EXPECT_EQ(flushes.back().entries, std::set<std::string>{"echt.pgw"});
+}
+
+// A hand-edited value too large for fifteen digits rounded up: what Save
+// writes reads back, and Open and Save again give the same bytes.
+TEST(Save, WritesTheLargestNumbersSoThatTheyReadBack) {
+    DocumentFixture run;
+    const std::string line = "Riesenfass / 5 % - 1,7976931348623157E308 ml";
+    TempWorkDir::WriteBytes(kDoc, Document({"[Summe]", "0=" + line, "[ListeItems]", "Zahl=1", "[Getraenke]",
+                                            "0=1,7976931348623157E308", "[Menge]", "0=-1,7976931348623157E308"}));
+    run.Open(kDoc);
+    run.SaveAs("neu.pgw");
+    const std::string saved = TempWorkDir::ReadBytes("neu.pgw");
+    EXPECT_NE(saved.find("\r\n0=" + line + "\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Getraenke]\r\n0=1,79769313486231E308\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Menge]\r\n0=-1,79769313486231E308\r\n"), std::string::npos) << saved;
+
+    run.Open("neu.pgw");
+    run.SaveAs("wieder.pgw");
+
+    EXPECT_EQ(run.window.listBox, Lines{line});
+    EXPECT_EQ(TempWorkDir::ReadBytes("wieder.pgw"), saved);
 }
 
 // The new file written beside the document must itself be a valid name when

@@ -122,10 +122,7 @@ void CheckIniRoundTrip(const std::string& bytes) {
         const TIniFile ini("dokument.pgw", kFormat);
         for (const Entry& entry : DocumentEntries()) {
             values.push_back(Read(ini, entry));
-            // A number whose text does not read back reads as the default.
-            const double* number = std::get_if<double>(&values.back());
-            const bool lost = number && fuzz::IsOverflowText(FloatToStr(*number, kFormat), kFormat);
-            expected.push_back(Describe(entry, lost ? Value(0.0) : values.back()));
+            expected.push_back(Describe(entry, values.back()));
         }
     }
 
@@ -187,11 +184,6 @@ void CheckOpenSaveRoundTrip(const std::string& bytes) {
     Session first;
     first.Open("dokument.pgw");
     CheckOpened(first);
-    const std::vector<std::string> numbers = first.NumberTexts();
-    if (std::any_of(numbers.begin(), numbers.end(),
-                    [](const std::string& text) { return fuzz::IsOverflowText(text, kFormat); }))
-        return;
-
     first.SaveAsNew("a.pgw");
     Session second;
     second.Open("a.pgw");

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,13 +61,6 @@ inline std::optional<double> ParseFloat(std::string_view text, const FormatSetti
     } catch (const PlatformError&) {
         return std::nullopt;
     }
-}
-
-// Fifteen digits round the largest doubles up to a text above the largest
-// double, which no longer reads back; every other written double does.
-inline bool IsOverflowText(std::string_view text, const FormatSettings& format) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return text == FloatToStr(std::numeric_limits<double>::max(), format);
 }
 
 }  // namespace pegelwart::fuzz

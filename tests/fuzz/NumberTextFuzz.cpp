@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,17 +40,18 @@ int LeadingPower(std::string_view text, char separator) {
 void CheckWrittenReadsBack(double value, const FormatSettings& format) {
     const std::string text = FloatToStr(value, format);
     const std::optional<double> back = ParseFloat(text, format);
-    if (!back) {
-        Require(fuzz::IsOverflowText(text, format), "a written double reads back", text);
-        return;
-    }
+    Require(back.has_value(), "a written double reads back", text);
     Require(FloatToStr(*back, format) == text, "a double read back writes the same text", text);
     if (value == 0) return;
     // Rounded to the nearest fifteen digits: off by at most half a step of
     // the fifteenth digit, plus the step to the double nearest to the text.
-    const double halfStep = 0.5 * std::pow(10.0, LeadingPower(text, format.DecimalSeparator) - 14);
+    // The few largest doubles are cut instead, as rounding them up would
+    // leave the range: off by less than a whole step.
+    const double step = std::pow(10.0, LeadingPower(text, format.DecimalSeparator) - 14);
+    const bool cut = FloatToStr(std::fabs(*back), format) == FloatToStr(std::numeric_limits<double>::max(), format);
+    const double allowed = cut ? step : 0.5 * step;
     const double ulp = std::nextafter(std::fabs(value), HUGE_VAL) - std::fabs(value);
-    Require(std::fabs(*back - value) <= halfStep + ulp, "the text is the double rounded to fifteen digits", text);
+    Require(std::fabs(*back - value) <= allowed + ulp, "the text is the double rounded to fifteen digits", text);
 }
 
 void CheckDouble(double value) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "FlushLog.h"
 #include "ScopedEnv.h"
 #include "TempWorkDir.h"
 #include "platform/FileTypeRegistration.h"
@@ -79,10 +80,19 @@ protected:
 };
 
 TEST_F(FileTypeRegistrationTest, WritesMimePackageAndDesktopEntry) {
+    test::TakeFlushes();
     Register({"/opt/pegelwart/bin/pegelwart"});
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry),
               ExpectedEntry("\"/opt/pegelwart/bin/pegelwart\" %f"));
+
+    // A power loss must not take the renames back: each folder is flushed
+    // once its file stands in it.
+    std::vector<std::string> flushedFolders;
+    for (const test::Flush& flush : test::TakeFlushes())
+        if (flush.folder) flushedFolders.push_back(flush.path);
+    EXPECT_EQ(flushedFolders, (std::vector<std::string>{fs::canonical(dataHome / kPackage).parent_path().string(),
+                                                        fs::canonical(dataHome / kEntry).parent_path().string()}));
 }
 
 TEST_F(FileTypeRegistrationTest, ReplacesWhatAnEarlierStartWrote) {

@@ -54,7 +54,11 @@ TEST(FloatToStr, WritesFifteenDigitsUnderEitherSeparator) {
         {"upperBorder", 1e15, "1E15"},
         {"largeExponent", 2.5e15, "2,5E15"},
         {"largeExponentTie", 1234567890123445.0, "1,23456789012345E15"},
-        {"largest", std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        {"largestCutToReadBack", std::numeric_limits<double>::max(), "1,79769313486231E308"},
+        {"negativeLargestCutToReadBack", -std::numeric_limits<double>::max(), "-1,79769313486231E308"},
+        {"belowLargestCutToReadBack", std::nextafter(std::numeric_limits<double>::max(), 0.0),
+         "1,79769313486231E308"},
+        {"nearLargestAsEver", 1.7976931348623e308, "1,7976931348623E308"},
         {"smallest", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
         {"infinity", infinity, "INF"},
         {"negativeInfinity", -infinity, "-INF"},
@@ -161,6 +165,22 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrote) {
         SCOPED_TRACE(value);
         EXPECT_EQ(StrToFloat(FloatToStr(value, kComma), kComma), value);
         EXPECT_EQ(StrToFloat(FloatToStr(value, kPoint), kPoint), value);
+    }
+}
+
+// Fifteen digits cannot hold them exactly, but what is written must read
+// back as a number, and that number must write the same text again.
+TEST(StrToFloat, ReadsBackTheLargestDoubles) {
+    const double largest = std::numeric_limits<double>::max();
+    const double below = std::nextafter(largest, 0.0);
+    for (double value : {largest, -largest, below, std::nextafter(below, 0.0)}) {
+        SCOPED_TRACE(value);
+        for (const FormatSettings& format : {kComma, kPoint}) {
+            const std::string text = FloatToStr(value, format);
+            double readBack = 0;
+            ASSERT_NO_THROW(readBack = StrToFloat(text, format)) << text;
+            EXPECT_EQ(FloatToStr(readBack, format), text);
+        }
     }
 }
 

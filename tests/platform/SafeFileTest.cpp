@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "FlushLog.h"
 #include "TempWorkDir.h"
 #include "platform/SafeFile.h"
 
@@ -59,7 +63,7 @@ TEST(ReplaceFile, WritesANewFileInPlaceOfWhateverStoodThere) {
         TempWorkDir dir;
         row.prepare();
 
-        EXPECT_TRUE(ReplaceFile("liste.txt", "neu\r\n"));
+        EXPECT_TRUE(ReplaceFile("liste.txt", "neu\r\n", Durability::Content));
 
         EXPECT_EQ(TempWorkDir::FileState("liste.txt"), "neu\r\n");
         EXPECT_EQ(TempWorkDir::FileState("anderes.txt"), row.otherAfter);
@@ -94,7 +98,7 @@ TEST(ReplaceFile, FailureLeavesEverythingAsItWas) {
         const std::set<std::string> entries = TempWorkDir::Entries();
         const std::string state = TempWorkDir::FileState(row.fileName);
 
-        EXPECT_FALSE(ReplaceFile(row.fileName, "neu\r\n"));
+        EXPECT_FALSE(ReplaceFile(row.fileName, "neu\r\n", Durability::Content));
 
         EXPECT_EQ(TempWorkDir::FileState(row.fileName), state);
         EXPECT_EQ(TempWorkDir::Entries(), entries);
@@ -109,17 +113,160 @@ TEST(ReplaceFile, KeepsThePermissionsOfTheOldFile) {
 
     TempWorkDir::WriteBytes("privat.txt", "alt");
     fs::permissions("privat.txt", ownerOnly);
-    ASSERT_TRUE(ReplaceFile("privat.txt", "neu"));
+    ASSERT_TRUE(ReplaceFile("privat.txt", "neu", Durability::Content));
     EXPECT_EQ(Permissions("privat.txt"), ownerOnly);
 
-    ASSERT_TRUE(ReplaceFile("neu.txt", "neu"));
+    ASSERT_TRUE(ReplaceFile("neu.txt", "neu", Durability::Content));
     EXPECT_EQ(Permissions("neu.txt"), umaskDefault);
 
     // A link hands on nothing of its target.
     fs::create_symlink("privat.txt", "link.txt");
-    ASSERT_TRUE(ReplaceFile("link.txt", "neu"));
+    ASSERT_TRUE(ReplaceFile("link.txt", "neu", Durability::Content));
     EXPECT_EQ(Permissions("link.txt"), umaskDefault);
     EXPECT_EQ(Permissions("privat.txt"), ownerOnly);
+}
+
+// Documents kept as links into shared folders: the file at the end of the
+// links gets the new content, made beside it, and the links stay.
+TEST(ReplaceFile, WritesTheTargetOfLinksWhenAsked) {
+    struct Row {
+        const char* name;
+        std::string fileName;  // what is saved
+        std::function<void()> prepare;
+        std::string target;  // where the content goes
+        std::set<std::string> links;
+    };
+    const Row rows[] = {
+        {"noLink", "doc.pgw", [] { TempWorkDir::WriteBytes("doc.pgw", "alt"); }, "doc.pgw", {}},
+        {"linkBeside", "doc.pgw",
+         [] {
+             TempWorkDir::WriteBytes("echt.pgw", "alt");
+             fs::create_symlink("echt.pgw", "doc.pgw");
+         },
+         "echt.pgw", {"doc.pgw"}},
+        {"chainIntoAnotherFolder", "doc.pgw",
+         [] {
+             fs::create_directory("geteilt");
+             TempWorkDir::WriteBytes("geteilt/echt.pgw", "alt");
+             fs::create_symlink("geteilt/echt.pgw", "zwischen.pgw");
+             fs::create_symlink("zwischen.pgw", "doc.pgw");
+         },
+         "geteilt/echt.pgw", {"doc.pgw", "zwischen.pgw"}},
+        {"relativeToTheLinksFolder", "unter/doc.pgw",
+         [] {
+             fs::create_directory("unter");
+             TempWorkDir::WriteBytes("echt.pgw", "alt");
+             fs::create_symlink("../echt.pgw", "unter/doc.pgw");
+         },
+         "echt.pgw", {"unter/doc.pgw"}},
+        {"absoluteLink", "doc.pgw",
+         [] {
+             TempWorkDir::WriteBytes("echt.pgw", "alt");
+             fs::create_symlink(fs::absolute("echt.pgw"), "doc.pgw");
+         },
+         "echt.pgw", {"doc.pgw"}},
+        {"danglingLinkMakesItsTarget", "doc.pgw", [] { fs::create_symlink("echt.pgw", "doc.pgw"); }, "echt.pgw",
+         {"doc.pgw"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+        std::set<std::string> entries = TempWorkDir::Entries();
+        entries.insert(fs::path(row.target).begin()->string());
+        const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+        const bool existed = fs::exists(row.target);
+        if (existed) fs::permissions(row.target, ownerOnly);
+        std::map<std::string, fs::path> linkTargets;
+        for (const std::string& link : row.links) linkTargets[link] = fs::read_symlink(link);
+
+        EXPECT_TRUE(ReplaceFile(row.fileName, "neu", Durability::Content, AtLink::WriteTarget));
+
+        EXPECT_EQ(TempWorkDir::ReadBytes(row.target), "neu");
+        EXPECT_FALSE(fs::is_symlink(row.target));
+        for (const auto& [link, target] : linkTargets) {
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), target) << link;
+        }
+        if (existed) {
+            EXPECT_EQ(Permissions(row.target), ownerOnly);
+        }
+        // No temporary file left in either folder.
+        EXPECT_EQ(TempWorkDir::Entries(), entries);
+        const fs::path targetFolder = fs::path(row.target).parent_path();
+        if (!targetFolder.empty()) {
+            EXPECT_EQ(std::distance(fs::directory_iterator(targetFolder), fs::directory_iterator()), 1);
+        }
+    }
+}
+
+TEST(ReplaceFile, RefusesLinksThatLeadNowhere) {
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Row rows[] = {
+        {"loop",
+         [] {
+             fs::create_symlink("zwischen.pgw", "doc.pgw");
+             fs::create_symlink("doc.pgw", "zwischen.pgw");
+         }},
+        {"intoAMissingFolder", [] { fs::create_symlink("fehlt/echt.pgw", "doc.pgw"); }},
+        {"atAFolder", [] {
+             fs::create_directory("ordner");
+             fs::create_symlink("ordner", "doc.pgw");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        row.prepare();
+        const std::set<std::string> entries = TempWorkDir::Entries();
+
+        EXPECT_FALSE(ReplaceFile("doc.pgw", "neu", Durability::Content, AtLink::WriteTarget));
+
+        EXPECT_TRUE(fs::is_symlink("doc.pgw"));
+        EXPECT_EQ(TempWorkDir::Entries(), entries);
+    }
+}
+
+// What reaches the disk: nothing for files rebuilt at every start; else the
+// new file before the rename, and the rename itself only when asked, by
+// flushing the folder once the new name stands in it.
+TEST(ReplaceFile, FlushesAsMuchAsAsked) {
+    struct Row {
+        const char* name;
+        Durability durability;
+        std::size_t flushes;
+    };
+    const Row rows[] = {
+        {"None", Durability::None, 0},
+        {"Content", Durability::Content, 1},
+        {"ContentAndName", Durability::ContentAndName, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        fs::create_directory("ordner");
+        TempWorkDir::WriteBytes("ordner/liste.txt", "alt");
+        test::TakeFlushes();
+
+        ASSERT_TRUE(ReplaceFile("ordner/liste.txt", "neu", row.durability));
+
+        EXPECT_EQ(TempWorkDir::ReadBytes("ordner/liste.txt"), "neu");
+        const std::vector<test::Flush> flushes = test::TakeFlushes();
+        ASSERT_EQ(flushes.size(), row.flushes);
+        if (row.flushes >= 1) {
+            EXPECT_FALSE(flushes[0].folder);
+            EXPECT_EQ(fs::path(flushes[0].path).parent_path(), fs::canonical("ordner"));
+            EXPECT_NE(fs::path(flushes[0].path).filename(), "liste.txt") << "the new file is flushed before its rename";
+        }
+        if (row.flushes == 2) {
+            EXPECT_TRUE(flushes[1].folder);
+            EXPECT_EQ(flushes[1].path, fs::canonical("ordner").string());
+            EXPECT_EQ(flushes[1].entries, std::set<std::string>{"liste.txt"}) << "flushed before the rename";
+        }
+    }
 }
 
 TEST(ReplaceFile, RootKeepsTheOwnerOfTheOldFile) {
@@ -127,7 +274,7 @@ TEST(ReplaceFile, RootKeepsTheOwnerOfTheOldFile) {
     TempWorkDir dir;
     TempWorkDir::WriteBytes("fremd.txt", "alt");
     ASSERT_EQ(::chown("fremd.txt", 65534, 65534), 0);
-    ASSERT_TRUE(ReplaceFile("fremd.txt", "neu"));
+    ASSERT_TRUE(ReplaceFile("fremd.txt", "neu", Durability::Content));
     struct stat info {};
     ASSERT_EQ(::stat("fremd.txt", &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);

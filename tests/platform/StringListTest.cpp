@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FlushLog.h"
 #include "PlatformErrorMessage.h"
 #include "TempWorkDir.h"
 #include "platform/StringList.h"
@@ -57,10 +58,14 @@ TEST(StringListFile, LoadSplitsAtEveryKindOfLineEnd) {
     }
 }
 
+// The lists saved are the scratch files, rebuilt at every start: replaced
+// whole, but not flushed to disk.
 TEST(StringListFile, SaveWritesWindows1252WithCrLf) {
     TempWorkDir dir;
+    test::TakeFlushes();
     ListOf({"13,2", "Likör", "", "€"}).SaveToFile("getrunken.txt");
     EXPECT_EQ(TempWorkDir::ReadBytes("getrunken.txt"), "13,2\r\nLik\xF6r\r\n\r\n\x80\r\n");
+    EXPECT_TRUE(test::TakeFlushes().empty());
 
     TStringList read;
     read.LoadFromFile("getrunken.txt");

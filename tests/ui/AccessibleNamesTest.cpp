@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -78,6 +79,23 @@ private Q_SLOTS:
         QVERIFY(control);
         QCOMPARE(viaLabel ? LabelledBy(control) : Accessible(control, QAccessible::Name), name);
         QCOMPARE(Accessible(control, QAccessible::Description), description);
+    }
+
+    // A screen reader landing in a box's edit field reads the field, not the box.
+    void comboEditFields_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ComboBox1") << QStringLiteral("Getränk / Alkoholgehalt");
+        QTest::newRow("ComboBox2") << QStringLiteral("Menge");
+        QTest::newRow("ComboBox3") << QStringLiteral("Mageninhalt");
+    }
+
+    void comboEditFields() {
+        QFETCH(QString, name);
+        const auto form = std::make_unique<MainWindowUnderTest>();
+        auto* combo = form->window.findChild<QComboBox*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(combo);
+        QVERIFY(combo->lineEdit());
+        QCOMPARE(Accessible(combo->lineEdit(), QAccessible::Name), name);
     }
 
     // The name comes from the prompt beside the field.

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void keepsTheWindowContract_data();
     void keepsTheWindowContract();
     void listBoxLinesAre16PixelsHigh();
+    void longListBoxLinesShownShortKeptWhole_data();
+    void longListBoxLinesShownShortKeptWhole();
     void closeClosesTheWindow();
 };
 
@@ -115,6 +118,36 @@ void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
     const QRect second = Window().ListBox1->visualItemRect(Window().ListBox1->item(1));
     QCOMPARE(first.height(), 16);
     QCOMPARE(second.top(), first.top() + 16);
+}
+
+void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const QString bound(2048, QLatin1Char('x'));
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("atTheBound") << bound << bound;
+    QTest::newRow("oneAbove") << bound + QLatin1Char('y') << bound + ellipsis;
+    QTest::newRow("umlautsCountAsOne") << QString(2049, QChar(0xE4)) << QString(2048, QChar(0xE4)) + ellipsis;
+    // A character of two UTF-16 units across the bound is not split.
+    const QString before(2047, QLatin1Char('x'));
+    QTest::newRow("pairAcrossTheBound") << before + QString::fromUtf8("\U0001F37A") + QLatin1Char('x')
+                                        << before + ellipsis;
+    QTest::newRow("fourMebibytes") << QString(4 * 1024 * 1024, QLatin1Char('B'))
+                                   << QString(2048, QLatin1Char('B')) + ellipsis;
+}
+
+// Laying out a line of megabytes froze the window; Save needs the whole
+// line, and a screen reader gets what is shown.
+void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    Window().ListBoxAdd(line.toStdString());
+
+    QCOMPARE(Window().ListBoxLine(0), line.toStdString());
+    QCOMPARE(Window().ListBox1->item(0)->text(), shown);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window().ListBox1);
+    QVERIFY(list && list->childCount() == 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), shown);
 }
 
 void MainWindowAccessTest::closeClosesTheWindow() {
