@@ -2,14 +2,14 @@
 # Start-up beside a plain Qt form of the same shape: time to the first mapped
 # window and peak memory, 15 alternating runs, with the tools in
 # ../shared/tools (startbench and reference-form.cpp) next to the project.
-# Usage: bash bench/startbench.sh [RUNS]   (after scripts/run.sh or test.sh built build/)
+# Usage: bash bench/startbench.sh [RUNS]   (after scripts/test.sh built build/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 
 tools=${PEGELWART_TOOLS:-$PEGELWART_ROOT/../shared/tools}
 runs=${1:-15}
 [ -x "$tools/startbench" ] || { echo "startbench not found in $tools (set PEGELWART_TOOLS)" >&2; exit 1; }
-[ -x "$PEGELWART_BUILD/app/pegelwart" ] || { echo "build the program first: bash scripts/run.sh" >&2; exit 1; }
+[ -x "$PEGELWART_BUILD/app/pegelwart" ] || { echo "build the program first: bash scripts/test.sh" >&2; exit 1; }
 
 reference="$PEGELWART_BUILD/reference-form"
 # shellcheck disable=SC2046 # one word per flag
