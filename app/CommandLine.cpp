@@ -19,14 +19,20 @@ constexpr const char* kUsage =
     "  --user-folder  im Benutzerordner $XDG_DATA_HOME/pegelwart arbeiten\n"
     "                 (sonst ~/.local/share/pegelwart); fehlende Getränke- und\n"
     "                 Mengenlisten werden beim Start dorthin kopiert\n"
-    "  --help         diese Hilfe zeigen\n"
+    "  -h, --help     diese Hilfe zeigen\n"
     "  --version      die Version zeigen\n"
     "  DATEI.pgw      diese Rechnung nach dem Start öffnen\n"
     "\n"
     "Ohne --user-folder arbeitet Pegelwart im aktuellen Ordner.\n"
     "Optionen mit einem Bindestrich (-platform, -style ...) gehen an Qt.\n";
 
-bool IsOwnOption(const std::string& argument) { return argument.starts_with("--") && argument != "--"; }
+// -h and -? are the short help that users try first; Qt has no option of
+// either name.
+bool IsHelpOption(const std::string& argument) { return argument == "--help" || argument == "-h" || argument == "-?"; }
+
+bool IsOwnOption(const std::string& argument) {
+    return (argument.starts_with("--") && argument != "--") || IsHelpOption(argument);
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.userFolder = true;
         } else if (!optionsEnded && IsOwnOption(argument)) {
             if (decided) continue;
-            if (argument == "--help") {
+            if (IsHelpOption(argument)) {
                 commandLine.action = CommandLine::Action::ShowHelp;
             } else if (argument == "--version") {
                 commandLine.action = CommandLine::Action::ShowVersion;

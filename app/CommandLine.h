@@ -22,17 +22,18 @@ struct CommandLine {
 };
 
 // `arguments` without the program name. Options of our own begin with two
-// dashes: "--help", "--version" and "--user-folder"; the first of "--help",
-// "--version" or an unknown one decides the action. Single-dash arguments
-// belong to Qt ("-platform xcb", "-style fusion") and are passed over, so the
-// result may be taken both before and after Qt has removed them; only the
-// document needs them gone, as "xcb" would look like one. A lone argument
-// that is no option (does not begin with "-", or follows "--") names the
-// document; a relative name is taken from the current folder. With several
-// such arguments none is opened, as it is unclear which one was meant.
+// dashes: "--help", "--version" and "--user-folder", besides the short helps
+// "-h" and "-?"; the first of a help, "--version" or an unknown one decides
+// the action. Other single-dash arguments belong to Qt ("-platform xcb",
+// "-style fusion") and are passed over, so the result may be taken both
+// before and after Qt has removed them; only the document needs them gone,
+// as "xcb" would look like one. A lone argument that is no option (does not
+// begin with "-", or follows "--") names the document; a relative name is
+// taken from the current folder. With several such arguments none is opened,
+// as it is unclear which one was meant.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// Answers --help, --version and an unknown option without any window: the
+// Answers a help, --version and an unknown option without any window: the
 // text goes to `out` (the usage after an unknown option to `err`), and the
 // exit code comes back. Nothing comes back when the program is to start.
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

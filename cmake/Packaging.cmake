@@ -38,6 +38,33 @@ if(NOT pegelwart_newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
                       "is not ${PROJECT_VERSION}: ${pegelwart_newest_release}")
 endif()
 
+# Each screenshot of the metadata is published from data/screenshots under
+# its name, and the size the metadata give is the image's own (a PNG holds
+# its width and height at bytes 16 to 23); checked again when either changes.
+file(STRINGS ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.metainfo.xml pegelwart_screenshots REGEX "<image ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${pegelwart_data}/desktop/${PEGELWART_APP_ID}.metainfo.xml)
+foreach(pegelwart_image IN LISTS pegelwart_screenshots)
+  if(NOT pegelwart_image MATCHES "width=\"([0-9]+)\" height=\"([0-9]+)\">[^<]*/([^/<]+\\.png)</image>")
+    message(FATAL_ERROR "data/desktop/${PEGELWART_APP_ID}.metainfo.xml: a screenshot needs a width, "
+                        "a height and a PNG: ${pegelwart_image}")
+  endif()
+  set(pegelwart_image_name ${CMAKE_MATCH_3})
+  set(pegelwart_image_file ${pegelwart_data}/screenshots/${pegelwart_image_name})
+  math(EXPR pegelwart_image_size "(${CMAKE_MATCH_1} << 32) | ${CMAKE_MATCH_2}" OUTPUT_FORMAT HEXADECIMAL)
+  if(NOT EXISTS ${pegelwart_image_file})
+    message(FATAL_ERROR "data/desktop/${PEGELWART_APP_ID}.metainfo.xml names the screenshot "
+                        "${pegelwart_image_name}, which is not in data/screenshots")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pegelwart_image_file})
+  file(READ ${pegelwart_image_file} pegelwart_image_header OFFSET 16 LIMIT 8 HEX)
+  math(EXPR pegelwart_image_header "0x${pegelwart_image_header}" OUTPUT_FORMAT HEXADECIMAL)
+  if(NOT pegelwart_image_header STREQUAL pegelwart_image_size)
+    message(FATAL_ERROR "data/screenshots/${pegelwart_image_name} does not have the width and height "
+                        "that the metadata give: ${pegelwart_image}")
+  endif()
+endforeach()
+
 # The home page is the one the Help menu opens.
 file(STRINGS ${PROJECT_SOURCE_DIR}/platform/MakerInfo.h pegelwart_home_line REGEX "kMakerHomePage")
 if(NOT pegelwart_home_line MATCHES "\"([^\"]+)\"")

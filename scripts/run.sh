@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts Pegelwart in build/work, a working
-# folder with the two catalogue files and two empty scratch files.
+# Sets everything up, builds the program alone (no tests) into build-run, and
+# starts it in build-run/work, a working folder with the two catalogue files
+# and two empty scratch files. Its desktop data and settings go below
+# build-run/xdg, so trying it registers nothing in the user's home.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
-build_pegelwart -DPEGELWART_WERROR=OFF
+build_pegelwart_in "$PEGELWART_RUN_BUILD" -DBUILD_TESTING=OFF -DPEGELWART_WERROR=OFF
 
-work="$PEGELWART_BUILD/work"
+work="$PEGELWART_RUN_BUILD/work"
 prepare_work_folder_in "$work"
 cd "$work"
+export XDG_DATA_HOME="$PEGELWART_RUN_BUILD/xdg/data"
+export XDG_CONFIG_HOME="$PEGELWART_RUN_BUILD/xdg/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
-program="$PEGELWART_BUILD/app/pegelwart"
+program="$PEGELWART_RUN_BUILD/app/pegelwart"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program"
 fi
@@ -22,12 +27,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" &
   pid=$!
   trap "kill $pid 2>/dev/null" INT TERM EXIT
+  window=""
   for _ in $(seq 50); do
-    xwininfo -root -tree 2>/dev/null | grep -q "Pegelwart" && break
+    window=$(xdotool search --onlyvisible --pid "$pid" --name "Pegelwart" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
     sleep 0.2
   done
+  [ -n "$window" ] || { echo "Pegelwart showed no window." >&2; exit 1; }
   sleep 1
-  import -window root "$2"
+  import -window "$window" "$2"
   echo "Screenshot of the window: $2"
   echo "Pegelwart keeps running; press Ctrl+C to end it."
   wait $pid

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, configures and builds Pegelwart into
-# build/, and prepares working folders. Sourced by run.sh, test.sh and the
-# end-to-end tests (tests/e2e/e2e-lib.sh).
+# Installs what is missing on Debian 12, configures and builds Pegelwart, and
+# prepares working folders. Sourced by run.sh, test.sh and the end-to-end
+# tests (tests/e2e/e2e-lib.sh).
 set -euo pipefail
 
 PEGELWART_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The whole suite (test.sh), and the program alone for trying it (run.sh):
+# each folder keeps one set of options, so neither rebuilds the other's.
 PEGELWART_BUILD="$PEGELWART_ROOT/build"
+PEGELWART_RUN_BUILD="$PEGELWART_ROOT/build-run"
 
 packages=(
   cmake g++ make
@@ -21,7 +24,7 @@ packages=(
 
 # Only for building and checking the Debian package (tests/package).
 # shellcheck disable=SC2034 # used by the scripts that source this one
-package_tools=(dpkg-dev file lintian appstream desktop-file-utils)
+package_tools=(dpkg-dev file lintian appstream desktop-file-utils devscripts weston qt6-wayland)
 
 # Installs the packages named (default: `packages`) that are missing.
 install_missing_packages() {
@@ -49,10 +52,12 @@ prepare_work_folder_in() {
   : > "$dir/mengegesamt.txt"
 }
 
-# Options such as -DPEGELWART_WERROR=ON/OFF are passed on to cmake; the
-# callers pass theirs every time, so that none lingers in the cache for the
-# other script.
-build_pegelwart() {
-  cmake -S "$PEGELWART_ROOT" -B "$PEGELWART_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$PEGELWART_BUILD" -j "$(nproc)"
+# Configures and builds the folder DIR; further options (-DPEGELWART_WERROR=ON)
+# are passed on to cmake. Each caller passes the same options to its own
+# folder every time, so a second build compiles only what changed.
+build_pegelwart_in() {
+  local dir=$1
+  shift
+  cmake -S "$PEGELWART_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$(nproc)"
 }

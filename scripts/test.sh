@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
-build_pegelwart -DPEGELWART_WERROR=ON
+build_pegelwart_in "$PEGELWART_BUILD" -DPEGELWART_WERROR=ON
 ctest --test-dir "$PEGELWART_BUILD" --output-on-failure -j "$(nproc)"
 
 sanitized="$PEGELWART_ROOT/build-sanitize"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/FileTypeRegistration.h"
 #include "platform/gui/ClassicDialogStyle.h"
 #include "platform/gui/GermanQtTexts.h"
 #include "platform/MakerInfo.h"
@@ -24,6 +25,8 @@ QString ApplicationTitle() {
 
 void PrepareApplication(QApplication& application) {
     InitImages();
+    // The Wayland app id: a desktop matches the window to its menu entry by it.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(InstalledDesktopId()));
     InstallGermanQtTexts(application);
     QApplication::setStyle(new ClassicDialogStyle);
     QApplication::setFont(ClassicFont(8));

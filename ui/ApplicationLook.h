@@ -17,8 +17,9 @@ QFont ClassicFont(int points, bool bold = false);
 QString ApplicationTitle();
 
 // What every window relies on, set once before the first window: the pictures
-// of the static ui library, Qt's German texts ("Strg+N"), dialog buttons as on
-// the classic desktop and the 8 pt font.
+// of the static ui library, the desktop entry the windows belong to, Qt's
+// German texts ("Strg+N"), dialog buttons as on the classic desktop and the
+// 8 pt font.
 void PrepareApplication(QApplication& application);
 
 }  // namespace pegelwart

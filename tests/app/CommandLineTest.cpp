@@ -51,6 +51,14 @@ const CommandLineCase kCases[] = {
     {"OptionWithValueIsUnknown", {"--user-folder=/tmp"}, std::nullopt, false, Action::UsageError,
      "--user-folder=/tmp"},
     {"HelpAfterDoubleDashIsADocument", {"--", "--help"}, "--help"},
+    {"ShortHelp", {"-h"}, std::nullopt, false, Action::ShowHelp},
+    {"QuestionMarkHelp", {"-?"}, std::nullopt, false, Action::ShowHelp},
+    {"ShortHelpAmongQtOptions", {"-reverse", "-h", "a.pgw"}, "a.pgw", false, Action::ShowHelp},
+    {"VersionBeforeShortHelp", {"--version", "-?"}, std::nullopt, false, Action::ShowVersion},
+    {"UnknownBeforeShortHelp", {"--bogus", "-h"}, std::nullopt, false, Action::UsageError, "--bogus"},
+    {"ShortHelpAfterDoubleDashIsADocument", {"--", "-h"}, "-h"},
+    // Only the exact short helps are ours; other single-dash words go to Qt.
+    {"LongSingleDashIsNoHelp", {"-help"}, std::nullopt},
     // Before Qt has taken its options out, their values look like names.
     {"QtOptionsAreNoneOfOurs", {"-platform", "offscreen", "-style", "fusion"}, std::nullopt},
 };
@@ -86,12 +94,14 @@ TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
         std::vector<std::string> errHolds;
     };
     const std::vector<std::string> usage{"Aufruf: pegelwart [--user-folder] [DATEI.pgw]\n", "\n  --user-folder ",
-                                         "\n  --help ", "\n  --version "};
+                                         "\n  -h, --help ", "\n  --version "};
     std::vector<std::string> unknown = usage;
     unknown.insert(unknown.begin(), "pegelwart: unbekannte Option „--bogus“\n");
     const Row rows[] = {
         {"start", {"--user-folder", "a.pgw"}, std::nullopt, {}, {}},
         {"help", {"--help"}, 0, usage, {}},
+        {"shortHelp", {"-h"}, 0, usage, {}},
+        {"questionMarkHelp", {"-?"}, 0, usage, {}},
         {"version", {"--version"}, 0, {"Pegelwart " PEGELWART_VERSION "\n"}, {}},
         {"unknownOption", {"--bogus"}, 2, {}, unknown},
     };

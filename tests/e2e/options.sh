@@ -1,9 +1,11 @@
 # shellcheck shell=bash
-# --help, --version and an unknown option: answered before any window, so
-# without a display (DISPLAY and WAYLAND_DISPLAY unset), where a window would
-# end the program with Qt's "could not connect to display".
+# --help (-h, -?), --version and an unknown option: answered before any
+# window, so without a display (DISPLAY and WAYLAND_DISPLAY unset), where a
+# window would end the program with Qt's "could not connect to display".
 #   bash options.sh PROGRAM VERSION
 set -euo pipefail
+# The arguments are split into words but never expanded: "-?" is no pattern.
+set -f
 
 PROGRAM=${1:?path of the program}
 VERSION=${2:?the version the program is to print}
@@ -38,6 +40,8 @@ check() {
 
 usage="Aufruf: pegelwart [--user-folder] [DATEI.pgw]"
 check help "--help" 0 "$usage" ""
+check "short help" "-h" 0 "$usage" ""
+check "question-mark help" "-?" 0 "$usage" ""
 check "help beside a document and a Qt option" "-style fusion --help rechnung.pgw" 0 "$usage" ""
 check version "--version" 0 "Pegelwart $VERSION" ""
 # shellcheck disable=SC1111 # the German quotes are the program's

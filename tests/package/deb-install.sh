@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package from end to end: built by CPack from a build for /usr,
-# checked by lintian, installed with apt, its desktop files validated, the
-# installed program started as the menu starts it (desktop-start.sh), then
-# removed again. It installs into the system, so it is no ctest test: CI runs
-# it as root on its throwaway machine (.ci/run).
+# The Debian package from end to end: built by CPack from a build for /usr
+# with Debian's hardening flags, checked by lintian, installed with apt, its
+# binary checked by hardening-check, its desktop files validated, the
+# installed program started as the menu starts it on X11 (desktop-start.sh)
+# and on Wayland (wayland-app-id.sh), then removed again. It installs into
+# the system, so it is no ctest test: CI runs it as root on its throwaway
+# machine (.ci/run).
 #   bash tests/package/deb-install.sh [BUILD_DIR]   (default: build-package)
 set -euo pipefail
 # shellcheck source=../../scripts/setup.sh
@@ -48,9 +50,16 @@ export DEBIAN_FRONTEND=noninteractive
 install_missing_packages
 install_missing_packages "${package_tools[@]}"
 
-# A build as a distributor makes it: no tests, warnings as errors, for /usr.
+# A build as a distributor makes it: no tests, warnings as errors, for /usr,
+# with the flags every Debian package is built with, bindnow included
+# (hardening=+all). CMake reads no CPPFLAGS (fortify), so they go in with
+# the compiler's; the program has no C source for CFLAGS.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cd "$PEGELWART_ROOT"
 cmake -S "$PEGELWART_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF -DPEGELWART_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
+  -DBUILD_TESTING=OFF -DPEGELWART_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$BUILD" -j "$(nproc)"
 (cd "$BUILD" && cpack -G DEB -B "$OUT")
 
@@ -72,8 +81,11 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'inst$|rm$' || true)
 [ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
 pass "no maintainer scripts: the databases are left to the triggers"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
-pass "lintian finds no error"
+# Info tags shown too: missing bindnow and fortify are only that.
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$OUT/lintian.log" ||
+  fail "lintian found errors"
+! grep -q ' hardening-' "$OUT/lintian.log" || fail "lintian finds hardening missing"
+pass "lintian finds no error and no hardening tag"
 
 apt-get install -y -q "$deb"
 INSTALLED_HERE=true
@@ -82,10 +94,20 @@ package_installed || fail "apt-get did not install the package"
 pass "apt-get installed the package"
 mapfile -t files < <(dpkg -L pegelwart | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 
-desktop-file-validate "$DESKTOP_FILE" || fail "desktop-file-validate rejects $DESKTOP_FILE"
-pass "desktop-file-validate accepts the installed menu entry"
-appstreamcli validate --no-net "$METAINFO_FILE" || fail "appstreamcli rejects $METAINFO_FILE"
-pass "appstreamcli accepts the installed metadata"
+# Control flow integrity needs every object linked to carry the CET mark, and
+# Debian 12's C start files (crt1.o, crti.o) carry none: no program built on
+# Debian 12 has it, so it is not asked for.
+hardening-check --nocfprotection /usr/bin/pegelwart ||
+  fail "hardening-check finds protection missing in /usr/bin/pegelwart"
+pass "hardening-check finds every protection but control flow integrity in /usr/bin/pegelwart"
+
+# desktop-file-validate ends with 0 on warnings, which it prints.
+validation=$(desktop-file-validate "$DESKTOP_FILE" 2>&1) || fail "desktop-file-validate rejects $DESKTOP_FILE: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate warns about $DESKTOP_FILE: $validation"
+pass "desktop-file-validate accepts the installed menu entry without a warning"
+# --strict fails on warnings and infos too; the pedantic hints are only shown.
+appstreamcli validate --pedantic --strict --no-net "$METAINFO_FILE" || fail "appstreamcli rejects $METAINFO_FILE"
+pass "appstreamcli accepts the installed metadata without a warning"
 
 # The triggers of shared-mime-info and desktop-file-utils have run.
 grep -q ':application/x-pgwfile:\*\.pgw$' /usr/share/mime/globs2 ||
@@ -99,6 +121,10 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
   bash "$PEGELWART_ROOT/tests/package/desktop-start.sh" /usr/bin/pegelwart /usr/share/pegelwart "$DESKTOP_FILE" \
   2>&1 | tee "$log" || fail "the installed program did not start as the menu starts it"
 PASSED=$((PASSED + $(grep -c '^ok:' "$log" || true)))
+
+bash "$PEGELWART_ROOT/tests/package/wayland-app-id.sh" /usr/bin/pegelwart "$DESKTOP_FILE" ||
+  fail "the installed program did not show on Wayland with the entry's app id"
+PASSED=$((PASSED + 1))
 
 apt-get remove -y -q pegelwart
 package_installed && fail "the package is still installed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed program started as a desktop starts it for a document: the
 # menu entry's Exec line with %f replaced by a .pgw file, from an empty home
-# and a bare environment. The window must show, and the user folder must hold
-# the shipped catalogues and the document's drinks in its scratch files.
+# and a bare environment. The window must show with the X11 class the entry
+# names, and the user folder must hold the shipped catalogues and the
+# document's drinks in its scratch files.
 # Run by deb-install.sh inside
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash desktop-start.sh PROGRAM DATA_DIR DESKTOP_FILE
 # shellcheck source=../e2e/e2e-lib.sh
@@ -58,6 +59,12 @@ PROGRAM_PID=$!
 
 main=$(wait_for_window "$MAIN_TITLE")
 echo "ok: the main window shows"
+# An X11 desktop matches the window to its menu entry by the class.
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_FILE")
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] ||
+  fail "the window's WM_CLASS class is '$wm_class', the entry's StartupWMClass '$startup_class'"
+echo "ok: the window's WM_CLASS class is the entry's StartupWMClass, $wm_class"
 expect_file_bytes "$USER_FOLDER/getrunken.txt" '20\r\n16\r\n'
 expect_file_bytes "$USER_FOLDER/mengegesamt.txt" '500\r\n200\r\n'
 for catalogue in getraenke.txt menge.txt; do
