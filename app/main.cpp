@@ -79,7 +79,7 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     TForm1 Form1(dialogs, calculation, Form2, Form3, Form4);
     // Before the window owns the message boxes, as a start-up error is shown
     // before the window is.
-    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath(), commandLine);
+    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
     EndOnTerminationSignals(Form1);
