@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <utility>
 
 #include "ui/ApplicationLook.h"
@@ -19,6 +18,7 @@
 #include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
 #include "ui/ResourcePixmap.h"
+#include "ui/ScreenPlacement.h"
 
 namespace pegelwart {
 
@@ -341,7 +341,7 @@ void TForm1::SetTabOrder() {
 // centred. adjustSize() would cap it at two thirds of a small screen.
 void TForm1::CenterOnScreen() {
     resize(sizeHint());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    setGeometry(CentredOnScreen(size(), screen()->availableGeometry()));
 }
 
 }  // namespace pegelwart
