@@ -1,14 +1,17 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DialogStartFolder.h"
 #include "app/StartUp.h"
 #include "app/UserFolder.h"
 #include "app/WorkingFolderChoice.h"
@@ -82,6 +85,9 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
+    std::error_code noFolder;
+    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder),
+                                              std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME")));
     EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();

@@ -4,7 +4,8 @@
 
 namespace pegelwart {
 
-DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner) : QObject(owner), mode_(mode), owner_(owner) {}
+DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner, NextDocumentFolder* nextFolder)
+    : QObject(owner), mode_(mode), owner_(owner), nextFolder_(nextFolder) {}
 
 bool DocumentFileDialog::Execute() {
     QFileDialog dialog(owner_);
@@ -13,7 +14,10 @@ bool DocumentFileDialog::Execute() {
     dialog.setNameFilter(QStringLiteral("Promille File (*.pgw)"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (mode_ == Mode::Save) dialog.setDefaultSuffix(QStringLiteral("pgw"));
-    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (const QString folder = nextFolder_ ? nextFolder_->Take() : QString(); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    else if (!fileName_.isEmpty())
+        dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;

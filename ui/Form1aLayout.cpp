@@ -161,9 +161,9 @@ void TForm1::CreateLayout() {
     CreateTimeBand(client);
     CreateDrinkBand(client);
     CreateResultBand(client);
-    OpenDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Open, this);
+    OpenDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Open, this, &documentFolder_);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this);
+    SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this, &documentFolder_);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SetTabOrder();
     NameForScreenReaders();
