@@ -20,7 +20,7 @@ packages=(
 
 # Only for building and checking the Debian package (tests/package).
 # shellcheck disable=SC2034 # used by the scripts that source this one
-package_tools=(dpkg-dev file lintian appstream desktop-file-utils)
+package_tools=(dpkg-dev file lintian appstream desktop-file-utils libglib2.0-bin)
 
 # Installs the packages named (default: `packages`) that are missing.
 install_missing_packages() {
