@@ -87,11 +87,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, std::ostr
     return 2;
 }
 
-std::vector<std::string> RegisteredCommand(const std::string& programPath, const CommandLine& commandLine) {
-    std::vector<std::string> command{programPath};
-    if (commandLine.userFolder) command.emplace_back("--user-folder");
-    return command;
-}
+std::vector<std::string> RegisteredCommand(const std::string& programPath) { return {programPath, "--user-folder"}; }
 
 std::string RunningProgramPath() {
     std::error_code error;

@@ -39,8 +39,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
 // The command that a file manager is to run for a document: the program's
-// absolute path, and "--user-folder" when the program was started with it.
-std::vector<std::string> RegisteredCommand(const std::string& programPath, const CommandLine& commandLine);
+// absolute path and "--user-folder", however this start was made. A file
+// manager starts the program in a folder of its own choosing, where the
+// catalogues are not.
+std::vector<std::string> RegisteredCommand(const std::string& programPath);
 
 // The absolute path of the running program as the system names it, byte for
 // byte; empty when the system does not tell.

@@ -1,6 +1,8 @@
 #include "app/UserFolder.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -74,6 +76,11 @@ void CreateAbsentScratchFiles(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool HoldsACatalogue(const std::string& folder) {
+    return std::any_of(std::begin(kCatalogues), std::end(kCatalogues),
+                       [&folder](const char* name) { return Present(fs::path(folder) / name); });
+}
 
 std::string PrepareUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders) {
     if (dataHome.empty())

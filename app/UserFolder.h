@@ -22,4 +22,8 @@ public:
 // Returns the folder; throws UserFolderError.
 std::string PrepareUserFolder(const std::string& dataHome, const std::vector<std::string>& shippedFolders);
 
+// Whether `folder` holds getraenke.txt or menge.txt, be it a file, a link or
+// anything else standing at the name: the start-up then names what is wrong.
+bool HoldsACatalogue(const std::string& folder);
+
 }  // namespace pegelwart

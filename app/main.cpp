@@ -1,16 +1,20 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DialogStartFolder.h"
 #include "app/StartUp.h"
 #include "app/UserFolder.h"
+#include "app/WorkingFolderChoice.h"
 #include "calc/Calculation.h"
 #include "platform/RunCommand.h"
 #include "platform/gui/FontConfigWarmUp.h"
@@ -31,16 +35,15 @@ CommandLine ParsedArguments(int argc, char* argv[]) {
     return ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }
 
-// The start folder, or the user folder with --user-folder; nothing when the
-// user folder cannot be made or filled (the error is shown). A deleted start
-// folder gives an empty path: no lock, and the files cannot be opened.
+// The start folder, or the user folder (see ChosenWorkingFolder); nothing
+// when the user folder cannot be made or filled (the error is shown).
 std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& commandLine, UserDialogs& dialogs) {
     std::error_code noFolder;
-    if (!commandLine.userFolder) return std::filesystem::current_path(noFolder);
     try {
         // The installed catalogues, or those of the source tree for a program
         // run from its build folder.
-        return PrepareUserFolder(XdgDataHome(), {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR});
+        return ChosenWorkingFolder(commandLine, std::filesystem::current_path(noFolder), XdgDataHome(),
+                                   {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR}, std::cerr);
     } catch (const UserFolderError& error) {
         dialogs.ShowError(error.what());
         return std::nullopt;
@@ -79,9 +82,12 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     TForm1 Form1(dialogs, calculation, Form2, Form3, Form4);
     // Before the window owns the message boxes, as a start-up error is shown
     // before the window is.
-    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath(), commandLine);
+    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
+    std::error_code noFolder;
+    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder),
+                                              std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME")));
     EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();

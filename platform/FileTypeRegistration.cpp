@@ -115,15 +115,18 @@ bool Remove(const fs::path& file) {
     return fs::remove(file, ignored);
 }
 
+bool IsExecutableFile(const std::string& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored) && access(file.c_str(), X_OK) == 0;
+}
+
 // Empty and relative PATH entries are skipped: a tool is never taken from the
 // working folder.
 std::optional<std::string> FindOnPath(std::string_view program, std::string_view searchPath) {
     for (const std::string& folder : Split(searchPath, ':')) {
         if (!folder.starts_with('/')) continue;
         std::string candidate = folder + "/" + std::string(program);
-        std::error_code ignored;
-        if (fs::is_regular_file(candidate, ignored) && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
+        if (IsExecutableFile(candidate)) return candidate;
     }
     return std::nullopt;
 }
@@ -166,6 +169,7 @@ void RefreshDatabase(std::string_view tool, std::string_view searchPath, const f
 struct EntryKeys {
     std::string exec;
     std::string mimeTypes;
+    bool hidden = false;
 };
 
 EntryKeys ReadEntryKeys(const std::string& text) {
@@ -176,8 +180,26 @@ EntryKeys ReadEntryKeys(const std::string& text) {
         if (line.starts_with('[')) inMainGroup = line == "[Desktop Entry]";
         else if (inMainGroup && line.starts_with("Exec=")) keys.exec = line.substr(5);
         else if (inMainGroup && line.starts_with("MimeType=")) keys.mimeTypes = line.substr(9);
+        else if (inMainGroup && line.starts_with("Hidden=")) keys.hidden = line == "Hidden=true";
     }
     return keys;
+}
+
+// The program an Exec value runs, undoing what ExecArgument does: the string
+// escape (\\ gives \) and then a quoted first argument ("/a b/x" %f).
+std::string ExecProgram(std::string_view exec) {
+    std::string value;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        if (exec[i] == '\\' && i + 1 < exec.size() && exec[i + 1] == '\\') ++i;
+        value += exec[i];
+    }
+    if (!value.starts_with('"')) return value.substr(0, value.find(' '));
+    std::string program;
+    for (std::size_t i = 1; i < value.size() && value[i] != '"'; ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) ++i;
+        program += value[i];
+    }
+    return program;
 }
 
 // The desktop uses the entry it finds first.
@@ -191,8 +213,6 @@ std::optional<std::string> FirstInstalledEntry(const std::vector<std::string>& d
     return std::nullopt;
 }
 
-bool IsFieldCode(const std::string& word) { return word == "%f" || word == "%F" || word == "%u" || word == "%U"; }
-
 }  // namespace
 
 TRegExtension::TRegExtension(std::string dataHome, std::string toolSearchPath, std::vector<std::string> systemDataDirs)
@@ -205,25 +225,19 @@ void TRegExtension::Add(const std::string& extension, std::vector<std::string> c
     command_ = std::move(command);
 }
 
-bool TRegExtension::InstalledEntryRuns(const std::string& mimeType) const {
+bool TRegExtension::InstalledEntryOpens(const std::string& mimeType) const {
     std::vector<std::string> folders{dataHome_};
     folders.insert(folders.end(), systemDataDirs_.begin(), systemDataDirs_.end());
     const std::optional<std::string> text = FirstInstalledEntry(folders);
     if (!text) return false;
     const EntryKeys keys = ReadEntryKeys(*text);
     const std::vector<std::string> mimeTypes = Split(keys.mimeTypes, ';');
-    if (std::find(mimeTypes.begin(), mimeTypes.end(), mimeType) == mimeTypes.end()) return false;
-    // Compared word by word ("pegelwart --user-folder %f"). A quoted Exec is
-    // taken as another command, which at worst registers the program twice.
-    if (keys.exec.find_first_of("\"'\\") != std::string::npos) return false;
-    std::vector<std::string> words = Split(keys.exec, ' ');
-    std::erase_if(words, IsFieldCode);
-    if (words.empty()) return false;
-    const std::optional<std::string> program =
-        words.front().find('/') != std::string::npos ? words.front() : FindOnPath(words.front(), toolSearchPath_);
-    std::error_code ignored;
-    return program && fs::equivalent(*program, command_.front(), ignored) &&
-           std::equal(words.begin() + 1, words.end(), command_.begin() + 1, command_.end());
+    if (keys.hidden || std::find(mimeTypes.begin(), mimeTypes.end(), mimeType) == mimeTypes.end()) return false;
+    // An entry left behind by a removed program opens nothing.
+    const std::string program = ExecProgram(keys.exec);
+    if (program.empty()) return false;
+    return program.find('/') == std::string::npos ? FindOnPath(program, toolSearchPath_).has_value()
+                                                  : IsExecutableFile(program);
 }
 
 void TRegExtension::Register() {
@@ -233,7 +247,7 @@ void TRegExtension::Register() {
     const fs::path package = data / "mime" / "packages" / ("pegelwart-" + type.bareExtension + ".xml");
     const fs::path entry = data / "applications" / ("pegelwart-" + type.name + ".desktop");
     bool changed = false;
-    if (InstalledEntryRuns(type.mimeType)) {
+    if (InstalledEntryOpens(type.mimeType)) {
         changed = Remove(package);
         changed = Remove(entry) || changed;
     } else {

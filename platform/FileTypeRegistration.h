@@ -11,16 +11,17 @@ namespace pegelwart {
 // NoDisplay=true: it adds the association and never hides or replaces the
 // installed menu entry. A file is written only when its bytes differ, and
 // only then are the desktop's databases refreshed, in the background. Where
-// the installed entry already runs the same command, the user's files would
-// only list the program twice: they are removed instead. Every failure is
-// silent.
+// an installed menu entry already opens the type, it is left to it: the
+// user's files, even those a program run from its build folder wrote, would
+// take its place, so they are removed instead. Every failure is silent.
 class TRegExtension {
 public:
     // `dataHome` ($XDG_DATA_HOME) takes the user's files; with an empty or
     // relative one nothing is registered. The database tools, and the
     // installed entry's program, are looked up in `toolSearchPath`, a
     // PATH-style list. The installed entry is looked for in `dataHome` and
-    // then in `systemDataDirs` ($XDG_DATA_DIRS).
+    // then in `systemDataDirs` ($XDG_DATA_DIRS); it counts when the first one
+    // found is not hidden, lists the type and its program is there.
     TRegExtension(std::string dataHome, std::string toolSearchPath, std::vector<std::string> systemDataDirs = {});
     // The extension with its dot (".pgw") and the command that opens a
     // document: the absolute path of the program and its options. A command
@@ -30,7 +31,7 @@ public:
     void Register();
 
 private:
-    bool InstalledEntryRuns(const std::string& mimeType) const;
+    bool InstalledEntryOpens(const std::string& mimeType) const;
 
     std::string dataHome_;
     std::string toolSearchPath_;

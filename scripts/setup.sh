@@ -24,7 +24,7 @@ packages=(
 
 # Only for building and checking the Debian package (tests/package).
 # shellcheck disable=SC2034 # used by the scripts that source this one
-package_tools=(dpkg-dev file lintian appstream desktop-file-utils devscripts weston qt6-wayland)
+package_tools=(dpkg-dev file lintian appstream desktop-file-utils devscripts weston qt6-wayland libglib2.0-bin)
 
 # Installs the packages named (default: `packages`) that are missing.
 install_missing_packages() {

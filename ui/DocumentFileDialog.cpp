@@ -4,8 +4,8 @@
 
 namespace pegelwart {
 
-DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind)
-    : QObject(owner), mode_(mode), owner_(owner), kind_(kind) {}
+DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind, NextDocumentFolder* nextFolder)
+    : QObject(owner), mode_(mode), owner_(owner), kind_(kind), nextFolder_(nextFolder) {}
 
 bool DocumentFileDialog::Execute() {
     QFileDialog dialog(owner_);
@@ -14,7 +14,10 @@ bool DocumentFileDialog::Execute() {
     dialog.setNameFilter(QString::fromUtf8(kind_.filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (mode_ == Mode::Save) dialog.setDefaultSuffix(QString::fromUtf8(kind_.suffix));
-    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (const QString folder = nextFolder_ ? nextFolder_->Take() : QString(); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    else if (!fileName_.isEmpty())
+        dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;

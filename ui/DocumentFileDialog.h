@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/DocumentDialog.h"
+#include "ui/NextDocumentFolder.h"
 
 class QWidget;
 
@@ -21,17 +22,21 @@ inline constexpr FileKind kDocumentFileKind{"Promille File (*.pgw)", "pgw"};
 inline constexpr FileKind kPdfFileKind{"PDF-Dokument (*.pdf)", "pdf"};
 
 // The open or save dialog for documents (or files of another kind, such as
-// the PDF report): one filter "Promille File (*.pgw)",
-// no title, start folder or preset name of its own; the save dialog adds
-// ".pgw" to a name without extension and never asks before overwriting; the
-// open dialog takes a file that does not exist. After the first confirmed
-// choice it starts on that file.
+// the PDF report): one filter, by default "Promille File (*.pgw)", no title
+// or preset name of its own; the save dialog adds the kind's extension to a
+// name without one and never asks before overwriting; the open dialog takes
+// a file that does not exist. It starts in the next document folder when
+// one is set (and takes it); else, after the first confirmed choice, on that
+// file; else where Qt puts it (the folder last shown in a file dialog).
 class DocumentFileDialog : public QObject, public DocumentDialog {
     Q_OBJECT
 public:
     enum class Mode { Open, Save };
 
-    DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind = kDocumentFileKind);
+    // `nextFolder`, if given, is shared with the other document dialog and
+    // outlives this one.
+    DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind = kDocumentFileKind,
+                       NextDocumentFolder* nextFolder = nullptr);
 
     bool Execute() override;
     // In UTF-8.
@@ -41,6 +46,7 @@ private:
     Mode mode_;
     QWidget* owner_;
     FileKind kind_;
+    NextDocumentFolder* nextFolder_;
     QString fileName_;
 };
 

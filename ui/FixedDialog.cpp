@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "ui/ApplicationLook.h"
+#include "ui/ScreenPlacement.h"
 
 namespace pegelwart {
 
@@ -51,8 +51,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 void FixedDialog::showEvent(QShowEvent* event) {
     // QDialog would centre over the main window; these windows centre on the desktop.
     if (!event->spontaneous())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen()->availableGeometry()));
+        setGeometry(CentredOnScreen(size(), screen()->availableGeometry()));
     QWidget::showEvent(event);
 }
 

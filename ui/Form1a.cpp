@@ -1,8 +1,10 @@
 #include "ui/Form1a.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 
 #include "calc/Berechnen.h"
 #include "document/DocumentCommands.h"
@@ -84,7 +86,13 @@ void TForm1::Save1Click() {
     RunCommand(dialogs_, [this] { SaveDocument(*this, *SaveDialog1, calculation_); });
 }
 
+void TForm1::SetDocumentFolder(const std::string& folder) {
+    documentFolder_.Set(QFile::decodeName(QByteArray::fromStdString(folder)));
+}
+
 void TForm1::OpenDocumentFile(const std::string& fileName) {
+    if (const std::string folder = std::filesystem::path(fileName).parent_path().string(); !folder.empty())
+        SetDocumentFolder(folder);
     RunResultCommand([this, &fileName] { pegelwart::OpenDocumentFile(*this, dialogs_, fileName, calculation_); });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/MainWindowAccess.h"
 #include "platform/UserDialogs.h"
 #include "ui/DialogOnDemand.h"
+#include "ui/NextDocumentFolder.h"
 
 class QAction;
 class QFrame;
@@ -62,8 +63,12 @@ public:
     void SetLabelVisible(LabelId label, bool visible) override;
     void Close() override;
 
+    // The folder (bytes as the system names it) that the next open or save
+    // dialog starts in; empty leaves it to the dialogs.
+    void SetDocumentFolder(const std::string& folder);
     // Opens a document as a confirmed "Öffnen" would, without the dialog: the
-    // file the program was started with.
+    // file the program was started with. Its folder becomes the document
+    // folder, as the user will look for its neighbours there.
     void OpenDocumentFile(const std::string& fileName);
     // Shows the window restored, raised and active, for a later start of the
     // program in the same folder.
@@ -204,6 +209,8 @@ private:
     ModalDialog& aboutBox_;
     // Built when first opened; it closes with this window.
     VerlaufWindow* verlauf_ = nullptr;
+    // Shared by OpenDialog1 and SaveDialog1, which never use it once it is gone.
+    NextDocumentFolder documentFolder_;
 };
 
 }  // namespace pegelwart

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <utility>
 
 #include "ui/ApplicationLook.h"
@@ -20,6 +19,7 @@
 #include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
 #include "ui/ResourcePixmap.h"
+#include "ui/ScreenPlacement.h"
 
 namespace pegelwart {
 
@@ -162,9 +162,9 @@ void TForm1::CreateLayout() {
     CreateTimeBand(client);
     CreateDrinkBand(client);
     CreateResultBand(client);
-    OpenDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Open, this);
+    OpenDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Open, this, kDocumentFileKind, &documentFolder_);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this);
+    SaveDialog1 = new DocumentFileDialog(DocumentFileDialog::Mode::Save, this, kDocumentFileKind, &documentFolder_);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SetTabOrder();
     NameForScreenReaders();
@@ -349,7 +349,7 @@ void TForm1::SetTabOrder() {
 // centred. adjustSize() would cap it at two thirds of a small screen.
 void TForm1::CenterOnScreen() {
     resize(sizeHint());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    setGeometry(CentredOnScreen(size(), screen()->availableGeometry()));
 }
 
 }  // namespace pegelwart

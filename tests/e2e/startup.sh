@@ -1,8 +1,12 @@
 # Start-up in a prepared folder: the main window comes up with its title and
 # stays, the scratch files are emptied (or stay empty), and the document type
-# is registered under $XDG_DATA_HOME.
+# is registered under $XDG_DATA_HOME, for a file manager's start: with
+# --user-folder, though this start had none.
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
+
+# No installed desktop entry of the machine decides about the registration.
+export XDG_DATA_DIRS="$WORK/system"
 
 echo "case: first start, empty scratch files"
 prepare_work_folder
@@ -26,6 +30,7 @@ case "$exec_line" in
   "Exec=\"$PROGRAM\" "* | "Exec=$PROGRAM "*) echo "ok: desktop entry for $mime_type: $exec_line" ;;
   *) fail "desktop entry does not start the program by its absolute path: '$exec_line'" ;;
 esac
+expect_equal "registered command" "Exec=\"$PROGRAM\" \"--user-folder\" %f" "$exec_line"
 
 program_running || fail "the program ended by itself"
 [ -n "$(visible_windows_titled "$MAIN_TITLE")" ] || fail "the main window went away"

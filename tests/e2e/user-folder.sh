@@ -57,6 +57,21 @@ expect_no_other_window "$main"
 expect_working_folder "$USER_FOLDER"
 stop_program
 
+echo "case: a start without --user-folder in a folder without catalogues"
+mkdir "$WORK/leer"
+(cd "$WORK/leer" && exec env XDG_DATA_HOME="$WORK/xdg" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb \
+   LANG=de_DE.UTF-8 "$PROGRAM" >"$WORK/stdout.log" 2>"$WORK/stderr.log") &
+PROGRAM_PID=$!
+main=$(wait_for_window "$MAIN_TITLE")
+expect_no_other_window "$main"
+expect_working_folder "$USER_FOLDER"
+expect_equal "first drink offered" "Met / 11 %" "$(read_client_field "$main" 116 228 ComboBox1)"
+expect_equal "notice" "pegelwart: In $WORK/leer liegen weder getraenke.txt noch menge.txt; \
+Pegelwart arbeitet im Benutzerordner $USER_FOLDER." "$(cat "$WORK/stderr.log")"
+[ -z "$(ls -A "$WORK/leer")" ] || fail "the start folder got files: $(ls -A "$WORK/leer")"
+echo "ok: nothing written into the start folder"
+stop_program
+
 echo "case: a file in place of the folder"
 mv "$USER_FOLDER" "$WORK/kept"
 printf 'kein Ordner' > "$USER_FOLDER"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "FlushLog.h"
@@ -262,40 +263,50 @@ TEST_F(FileTypeRegistrationTest, WritesAndRefreshesNothingWhenTheFilesAreCurrent
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry), ExpectedEntry(R"("/usr/bin/pegelwart" %f)"));
 }
 
-// The installed menu entry that already opens documents with the same command
-// makes the user's files superfluous: they would list the program twice.
-TEST_F(FileTypeRegistrationTest, InstalledEntryWithTheSameCommandTakesTheirPlace) {
+// An installed menu entry that opens the documents takes the place of the
+// user's files, whichever program writes them: those of a program run from
+// its build folder would otherwise win over the installed one.
+TEST_F(FileTypeRegistrationTest, InstalledEntryTakesTheirPlace) {
     const fs::path program = tools / "pegelwart";
+    const fs::path spacedProgram = dir.Path() / "mit leer" / "pegelwart";
     MakeExecutable(program, "#!/bin/sh\n");
-    MakeExecutable(tools / "anderes", "#!/bin/sh\n");
+    MakeExecutable(spacedProgram, "#!/bin/sh\n");
     const std::string shipped =
         TempWorkDir::ReadBytes(fs::path(PEGELWART_DATA_DIR) / "desktop" / (InstalledDesktopId() + ".desktop"));
     const std::string installed = "[Desktop Entry]\nType=Application\nName=Pegelwart\n";
     const std::string ourType = "MimeType=application/x-pgwfile;\n";
-    const Command withUserFolder{program.string(), "--user-folder"};
+    const Command installedProgram{program.string(), "--user-folder"};
+    const Command buildFolderProgram{(dir.Path() / "build/app/pegelwart").string(), "--user-folder"};
+    // An entry installed for the user ($XDG_DATA_HOME) and one for the system;
+    // empty where none is.
     struct Row {
         const char* name;
-        fs::path installedIn;
-        std::string entry;
+        std::string userEntry;
+        std::string systemEntry;
         Command command;
         bool userFilesWritten;
     };
     const Row rows[] = {
-        {"shippedEntry", systemData, shipped, withUserFolder, false},
-        {"programByPath", systemData, installed + "Exec=" + program.string() + " --user-folder %F\n" + ourType,
-         withUserFolder, false},
-        {"installedForTheUser", dataHome, installed + "Exec=pegelwart --user-folder %f\n" + ourType,
-         withUserFolder, false},
-        {"startedWithoutUserFolder", systemData, shipped, {program.string()}, true},
-        {"otherProgram", systemData, installed + "Exec=anderes --user-folder %f\n" + ourType, withUserFolder,
+        {"shippedEntry", "", shipped, installedProgram, false},
+        {"buildFolderStartBesideTheShippedEntry", "", shipped, buildFolderProgram, false},
+        {"programByPath", "", installed + "Exec=" + program.string() + " --user-folder %F\n" + ourType,
+         buildFolderProgram, false},
+        {"programQuoted", "",
+         installed + "Exec=\"" + spacedProgram.string() + "\" \"--user-folder\" %f\n" + ourType,
+         buildFolderProgram, false},
+        {"installedForTheUser", installed + "Exec=pegelwart --user-folder %f\n" + ourType, "", buildFolderProgram,
+         false},
+        {"nothingInstalled", "", "", buildFolderProgram, true},
+        {"programNotOnPath", "", installed + "Exec=fehlt --user-folder %f\n" + ourType, installedProgram, true},
+        {"programRemoved", "", installed + "Exec=/opt/weg/pegelwart %f\n" + ourType, installedProgram, true},
+        {"otherType", "", installed + "Exec=pegelwart --user-folder %f\nMimeType=text/plain;\n", installedProgram,
          true},
-        {"programNotOnPath", systemData, installed + "Exec=fehlt --user-folder %f\n" + ourType, withUserFolder,
+        {"typeOfAnotherGroup", "",
+         installed + "Exec=pegelwart %f\n\n[Desktop Action neu]\nExec=pegelwart %f\n" + ourType, installedProgram,
          true},
-        {"otherType", systemData, installed + "Exec=pegelwart --user-folder %f\nMimeType=text/plain;\n",
-         withUserFolder, true},
-        {"commandOfAnAction", systemData,
-         installed + "Exec=anderes %f\n" + ourType + "\n[Desktop Action neu]\nExec=pegelwart --user-folder %f\n",
-         withUserFolder, true},
+        {"hidden", "", shipped + "Hidden=true\n", installedProgram, true},
+        // The user's hidden copy hides the system's entry too.
+        {"hiddenForTheUser", installed + "Hidden=true\n", shipped, installedProgram, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -306,8 +317,12 @@ TEST_F(FileTypeRegistrationTest, InstalledEntryWithTheSameCommandTakesTheirPlace
         fs::create_directories(dataHome / "applications");
         TempWorkDir::WriteBytes(dataHome / kPackage, "alt");
         TempWorkDir::WriteBytes(dataHome / kEntry, "alt");
-        fs::create_directories(row.installedIn / "applications");
-        TempWorkDir::WriteBytes(row.installedIn / "applications" / (InstalledDesktopId() + ".desktop"), row.entry);
+        for (const auto& [folder, entry] :
+             {std::pair(dataHome, row.userEntry), std::pair(systemData, row.systemEntry)}) {
+            if (entry.empty()) continue;
+            fs::create_directories(folder / "applications");
+            TempWorkDir::WriteBytes(folder / "applications" / (InstalledDesktopId() + ".desktop"), entry);
+        }
 
         Register(row.command);
 
@@ -315,6 +330,8 @@ TEST_F(FileTypeRegistrationTest, InstalledEntryWithTheSameCommandTakesTheirPlace
         EXPECT_EQ(fs::exists(dataHome / kEntry), row.userFilesWritten);
         if (row.userFilesWritten) {
             EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
+            EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry),
+                      ExpectedEntry("\"" + row.command[0] + "\" \"--user-folder\" %f"));
         }
     }
 }

@@ -44,11 +44,15 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(folder_.path()));
     }
     void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
+    // Qt starts a dialog without a folder of its own in the one last shown;
+    // each test begins in the working folder.
+    void cleanup() { QFileDialog().setDirectory(folder_.path()); }
 
     void settings_data();
     void settings();
     void confirmedName_data();
     void confirmedName();
+    void nextFolder();
     void cancelKeepsTheLastName();
     void existingFileIsOverwrittenWithoutQuestion();
 };
@@ -133,6 +137,42 @@ void DocumentFileDialogTest::confirmedName() {
     QVERIFY(dialog.Execute());
     QCOMPARE(startsOn, QStringList{chosen});
     QCOMPARE(FileName(dialog), chosen);
+}
+
+// The next document folder is taken by the first dialog that opens, and wins
+// over the file confirmed in it; after that, Qt starts a dialog where the
+// user last was.
+void DocumentFileDialogTest::nextFolder() {
+    const QDir documents(QDir(folder_.path()).filePath(QStringLiteral("Dokumente")));
+    const QDir elsewhere(QDir(folder_.path()).filePath(QStringLiteral("anderswo")));
+    QVERIFY(documents.mkpath(QStringLiteral(".")));
+    QVERIFY(elsewhere.mkpath(QStringLiteral(".")));
+    pegelwart::NextDocumentFolder next;
+    DocumentFileDialog open(DocumentFileDialog::Mode::Open, nullptr, &next);
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr, &next);
+    QStringList shown;
+    const auto look = [&shown](QFileDialog& dialog) {
+        shown << QDir(dialog.directory()).canonicalPath();
+        return &dialog;
+    };
+
+    next.Set(documents.path());
+    OnNextFileDialog([&](QFileDialog& dialog) {
+        look(dialog)->setDirectory(elsewhere);
+        dialog.reject();
+    });
+    QVERIFY(!open.Execute());
+    OnNextFileDialog([&](QFileDialog& dialog) {
+        look(dialog)->selectFile(QStringLiteral("abend"));
+        Accept(dialog);
+    });
+    QVERIFY(save.Execute());
+    next.Set(documents.path());
+    OnNextFileDialog([&](QFileDialog& dialog) { look(dialog)->reject(); });
+    QVERIFY(!save.Execute());
+
+    QCOMPARE(shown, (QStringList{documents.canonicalPath(), elsewhere.canonicalPath(), documents.canonicalPath()}));
+    QCOMPARE(FileName(save), elsewhere.filePath(QStringLiteral("abend.pgw")));
 }
 
 void DocumentFileDialogTest::cancelKeepsTheLastName() {

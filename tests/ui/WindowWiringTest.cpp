@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +120,30 @@ private Q_SLOTS:
         QVERIFY(script.AllStepsTaken());
         QVERIFY(!form_->form4.Get().isVisible());
         QCOMPARE(NamedTopLevel("Form4"), &form_->form4.Get());
+    }
+
+    // A document the program is started with, or handed later, makes its
+    // folder the start of the next file dialog; Qt keeps it for the next.
+    void documentFolderBecomesTheDialogsStart() {
+        const QDir folder(QString::fromStdString((form_->folder.Path() / "Ablage").string()));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QString document = folder.filePath(QStringLiteral("abend.pgw"));
+        TempWorkDir::WriteBytes(document.toStdString(), "[ListeItems]\r\nZahl=0\r\n");
+        Window().SetDocumentFolder(form_->folder.Path().string());
+        QStringList shownFolders;
+        const ModalScript::Step look = [&shownFolders](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                shownFolders << QDir(dialog->directory()).canonicalPath();
+            modal->close();
+        };
+        ModalScript script({look, look});
+
+        Window().OpenDocumentFile(document.toStdString());
+        Window().Open1->trigger();
+        Window().Save1->trigger();
+
+        QVERIFY(script.AllStepsTaken());
+        QCOMPARE(shownFolders, (QStringList{folder.canonicalPath(), folder.canonicalPath()}));
     }
 
     // A getrunken.txt edited by hand with a line that is no number. Each

@@ -1,0 +1,105 @@
+#include "app/DialogStartFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TempWorkDir.h"
+
+namespace pegelwart {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempWorkDir;
+
+CommandLine Started(bool userFolder) {
+    CommandLine commandLine;
+    commandLine.userFolder = userFolder;
+    return commandLine;
+}
+
+// A home with documents folders of several names, a folder for
+// $XDG_CONFIG_HOME, and a start folder.
+class DialogStartFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const fs::path& folder :
+             {home / "Dokumente", home / "Documents", home / "Doku\"mente", home / ".config", config, start})
+            fs::create_directories(folder);
+    }
+
+    TempWorkDir dir;
+    fs::path home = dir.Path() / "home";
+    fs::path config = dir.Path() / "config";
+    fs::path start = dir.Path() / "projekt";
+};
+
+// Under --user-folder the dialogs used to start in the hidden
+// ~/.local/share/pegelwart.
+TEST_F(DialogStartFolderTest, UserFolderStartGivesTheDocumentsFolder) {
+    struct Row {
+        const char* name;
+        std::string userDirs;  // $XDG_CONFIG_HOME/user-dirs.dirs; none when empty
+        fs::path expected;
+    };
+    const std::string elsewhere = (dir.Path() / "Ablage").string();
+    fs::create_directories(elsewhere);
+    const Row rows[] = {
+        {"relativeToHome", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         home / "Dokumente"},
+        {"absolute", "XDG_DOCUMENTS_DIR=\"" + elsewhere + "\"\n", elsewhere},
+        {"blanksAndComments", "# written by xdg-user-dirs-update\n  XDG_DOCUMENTS_DIR = \"$HOME/Dokumente\"\n",
+         home / "Dokumente"},
+        {"lastEntryCounts", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n",
+         home / "Documents"},
+        {"escapedQuote", "XDG_DOCUMENTS_DIR=\"$HOME/Doku\\\"mente\"\n", home / "Doku\"mente"},
+        {"noFile", "", home},
+        {"noEntry", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", home},
+        {"folderMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Fehlt\"\n", home},
+        {"relativeValueIgnored", "XDG_DOCUMENTS_DIR=\"Dokumente\"\n", home},
+        {"otherVariableIgnored", "XDG_DOCUMENTS_DIR=\"$HOMEX/Dokumente\"\n", home},
+        {"unquotedIgnored", "XDG_DOCUMENTS_DIR=$HOME/Dokumente\n", home},
+        {"homeItself", "XDG_DOCUMENTS_DIR=\"$HOME\"\n", home},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(config / "user-dirs.dirs");
+        if (!row.userDirs.empty()) TempWorkDir::WriteBytes(config / "user-dirs.dirs", row.userDirs);
+        EXPECT_EQ(DialogStartFolder(Started(true), start, home.c_str(), config.c_str()), row.expected.string());
+    }
+}
+
+TEST_F(DialogStartFolderTest, ConfigFolderFallsBackToTheHomeFolder) {
+    TempWorkDir::WriteBytes(home / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    TempWorkDir::WriteBytes(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    struct Row {
+        const char* name;
+        const char* home;
+        const char* xdgConfigHome;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"configHomeSet", home.c_str(), config.c_str(), (home / "Dokumente").string()},
+        {"configHomeUnset", home.c_str(), nullptr, (home / "Documents").string()},
+        {"configHomeRelative", home.c_str(), "config", (home / "Documents").string()},
+        {"homeUnset", nullptr, nullptr, ""},
+        {"homeRelative", "home", nullptr, ""},
+        // "$HOME/..." needs a home; an absolute entry does not.
+        {"homeUnsetBesideConfig", nullptr, config.c_str(), ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DialogStartFolder(Started(true), start, row.home, row.xdgConfigHome), row.expected);
+    }
+}
+
+// A terminal start works in its folder, and the documents are expected there.
+TEST_F(DialogStartFolderTest, OtherStartsKeepTheStartFolder) {
+    TempWorkDir::WriteBytes(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(DialogStartFolder(Started(false), start, home.c_str(), config.c_str()), start.string());
+    EXPECT_EQ(DialogStartFolder(Started(false), fs::path(), home.c_str(), config.c_str()), "");
+}
+
+}  // namespace
+}  // namespace pegelwart
