@@ -41,6 +41,9 @@ public:
     bool Execute() override;
     // In UTF-8.
     std::string FileName() const override { return fileName_.toStdString(); }
+    // Takes `fileName` (UTF-8) as if the user had confirmed it here: the
+    // document given on the command line or by a later start.
+    void Remember(const std::string& fileName) { fileName_ = QString::fromStdString(fileName); }
 
 private:
     Mode mode_;

@@ -93,6 +93,7 @@ void TForm1::SetDocumentFolder(const std::string& folder) {
 void TForm1::OpenDocumentFile(const std::string& fileName) {
     if (const std::string folder = std::filesystem::path(fileName).parent_path().string(); !folder.empty())
         SetDocumentFolder(folder);
+    OpenDialog1->Remember(fileName);
     RunResultCommand([this, &fileName] { pegelwart::OpenDocumentFile(*this, dialogs_, fileName, calculation_); });
 }
 

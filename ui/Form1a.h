@@ -68,7 +68,8 @@ public:
     void SetDocumentFolder(const std::string& folder);
     // Opens a document as a confirmed "Öffnen" would, without the dialog: the
     // file the program was started with. Its folder becomes the document
-    // folder, as the user will look for its neighbours there.
+    // folder, as the user will look for its neighbours there, and its name
+    // OpenDialog1's, as after a confirmed Open.
     void OpenDocumentFile(const std::string& fileName);
     // Shows the window restored, raised and active, for a later start of the
     // program in the same folder.

@@ -148,8 +148,8 @@ void DocumentFileDialogTest::nextFolder() {
     QVERIFY(documents.mkpath(QStringLiteral(".")));
     QVERIFY(elsewhere.mkpath(QStringLiteral(".")));
     pegelwart::NextDocumentFolder next;
-    DocumentFileDialog open(DocumentFileDialog::Mode::Open, nullptr, &next);
-    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr, &next);
+    DocumentFileDialog open(DocumentFileDialog::Mode::Open, nullptr, pegelwart::kDocumentFileKind, &next);
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr, pegelwart::kDocumentFileKind, &next);
     QStringList shown;
     const auto look = [&shown](QFileDialog& dialog) {
         shown << QDir(dialog.directory()).canonicalPath();

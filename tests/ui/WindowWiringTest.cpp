@@ -14,6 +14,7 @@
 #include "platform/gui/QtUserDialogs.h"
 #include "ui/ApplicationLook.h"
 #include "ui/DigitsLineEdit.h"
+#include "ui/DocumentFileDialog.h"
 
 using pegelwart::TForm1;
 using pegelwart::test::ModalScript;
@@ -144,6 +145,8 @@ private Q_SLOTS:
 
         QVERIFY(script.AllStepsTaken());
         QCOMPARE(shownFolders, (QStringList{folder.canonicalPath(), folder.canonicalPath()}));
+        // As after a confirmed Open, the dialog holds the document's name.
+        QCOMPARE(QString::fromStdString(Window().OpenDialog1->FileName()), document);
     }
 
     // A getrunken.txt edited by hand with a line that is no number. Each
