@@ -2,6 +2,7 @@
 
 #include "drinks/Catalogues.h"
 #include "drinks/ConsumedDrinks.h"
+#include "platform/PlatformError.h"
 
 namespace pegelwart {
 
@@ -9,15 +10,22 @@ void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& 
              const std::vector<std::string>& programCommand) {
     DrinkLists& drinks = calculation.drinks;
     const FolderFile mengeGesamt = calculation.File(kMengeGesamtFile);
+    const FolderFile getrunken = calculation.File(kGetrunkenFile);
     RegExtension1.Add(".pgw", programCommand);
     RegExtension1.Register();
     drinks.AlkoholInGramm = 0;
-    drinks.MengeGesamtListe.LoadFromFile(mengeGesamt);
-    LoadCatalogues(calculation);
+    // Both scratch files are emptied, each checked as loading it would,
+    // mengegesamt.txt before the catalogues; their lines are never built.
+    const bool mengeGesamtHasLines = TStringList::FileHasLines(mengeGesamt);
+    try {
+        LoadCatalogues(calculation);
+    } catch (const PlatformError&) {
+        KeepLinesOf(drinks.MengeGesamtListe, mengeGesamt);
+        throw;
+    }
     drinks.GetrunkenListe.SetCapacity(100);
-    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
-    // Its file was loaded above, before the catalogues.
-    GeladeneListeLeeren(drinks.MengeGesamtListe, mengeGesamt);
+    if (TStringList::FileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
+    if (mengeGesamtHasLines) EmptyScratchFileWithLines(drinks.MengeGesamtListe, mengeGesamt);
     FillChoiceBoxes(window, drinks);
     window.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);

@@ -4,7 +4,11 @@
 // and Exit, "hinzufügen", "entfernen" and "berechnen". Runs in a temporary
 // working folder with the shipped catalogues and the main window in memory.
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -51,6 +55,38 @@ void WriteScratchFiles(int count) {
     test::TempWorkDir::WriteBytes(kMengeGesamtFile, millilitres);
 }
 
+// Scratch files at their 64 MiB bound, "1" CR LF on every line, as hard
+// links to one file made once: the start replaces them by new files and
+// leaves the original as it is.
+class FullScratchFiles {
+public:
+    // Written a block at a time, so that the benchmark's own memory stays small.
+    FullScratchFiles() {
+        std::string block;
+        for (int i = 0; i < 65536; ++i) block += "1\r\n";
+        std::ofstream out(kOriginal, std::ios::binary);
+        for (std::uintmax_t written = 0; written + block.size() <= TStringList::kDefaultMaxFileBytes;
+             written += block.size())
+            out << block;
+    }
+    void Place() const {
+        for (const char* name : {kGetrunkenFile, kMengeGesamtFile}) {
+            std::filesystem::remove(name);
+            std::filesystem::create_hard_link(kOriginal, name);
+        }
+    }
+
+private:
+    static constexpr const char* kOriginal = "voll.txt";
+};
+
+// The peak resident memory of this process so far.
+double PeakMebibytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // A started program with `count` drinks in the list box, both lists and files.
 void AddDrinks(Program& program, int count) {
     program.window.SetComboItemIndex(ComboId::ComboBox1, 0);
@@ -82,10 +118,23 @@ int main() {
 
     std::optional<Program> fresh;
     auto start = [&] { fresh->Start(); };
+    // First, while the peak memory is still that of the empty start.
     const double emptyStart = MedianMilliseconds(start, [&] {
         WriteScratchFiles(0);
         fresh.emplace();
     });
+    const double peakBefore = PeakMebibytes();
+    const FullScratchFiles full;
+    const double fullStart = MedianMilliseconds(start, [&] {
+        full.Place();
+        fresh.emplace();
+    });
+    std::printf("%-40s %8.2f ms\n", "Start, two 64 MiB scratch files", fullStart);
+    Report("Start, extra for two 64 MiB files", fullStart - emptyStart, 500);
+    const double extraPeak = PeakMebibytes() - peakBefore;
+    std::printf("%-40s %8.2f MiB  (target 40 MiB)%s\n", "Start, extra peak for two 64 MiB files", extraPeak,
+                extraPeak <= 40 ? "" : "   TOO MUCH");
+
     const double leftoverStart = MedianMilliseconds(start, [&] {
         WriteScratchFiles(kDrinks);
         fresh.emplace();

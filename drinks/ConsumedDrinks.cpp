@@ -135,6 +135,24 @@ void ListeLeeren(TStringList& list, const FolderFile& file) {
     GeladeneListeLeeren(list, file);
 }
 
+void EmptyScratchFileWithLines(TStringList& list, const FolderFile& file) {
+    try {
+        TStringList().SaveToFile(file);
+    } catch (const PlatformError&) {
+        KeepLinesOf(list, file);
+        throw;
+    }
+    list.Clear();
+}
+
+void KeepLinesOf(TStringList& list, const FolderFile& file) {
+    try {
+        list.LoadFromFile(file);
+    } catch (const PlatformError&) {
+        // The error that stopped the command is the one to show.
+    }
+}
+
 // Removing the entries one at a time with a rewrite after each ends in the
 // same empty file, but costs the square of the entries: seconds at start-up
 // after a run with thousands of drinks.

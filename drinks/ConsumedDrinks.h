@@ -28,6 +28,16 @@ void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& ca
 // file, then GeladeneListeLeeren.
 void ListeLeeren(TStringList& list, const FolderFile& file);
 
+// For a list left empty in memory whose file holds lines (start-up, which
+// does not build them): rewrites the file as zero bytes. When that fails,
+// the list holds the file's lines, as ListeLeeren leaves it, and the error
+// is thrown.
+void EmptyScratchFileWithLines(TStringList& list, const FolderFile& file);
+
+// What a command that stopped after loading a scratch list leaves: the list
+// holds the file's lines (or stays as it is when they cannot be read).
+void KeepLinesOf(TStringList& list, const FolderFile& file);
+
 // ListeLeeren without its loading step, for a list already loaded from its
 // file: rewrites the file once as zero bytes, then clears the list. A list
 // without entries leaves its file untouched. When the file cannot be

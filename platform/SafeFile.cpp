@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -93,32 +95,69 @@ void FlushFolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax_t maxBytes) {
+namespace {
+
+// The open regular file of at most maxBytes, with its size; -1 for anything else.
+FileDescriptor OpenRegularFile(const std::string& name, std::uintmax_t maxBytes, std::size_t& size) {
     // Opening a device can do something by itself (a tape rewinds), so
     // anything else is turned away before it is opened.
     struct stat info {};
-    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileDescriptor(-1);
     // It may have been swapped since. O_NONBLOCK: opening a FIFO for reading
     // would otherwise wait for a writer.
     FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
+    if (fd.get() < 0) return fd;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return FileDescriptor(-1);
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
 
+// Reads until the end or until more than `limit` bytes are in; nothing on a
+// failed read or past the limit.
+std::optional<std::string> ReadAtMost(int fd, std::size_t limit, std::size_t expected) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> buffer(64 * 1024);
+    bytes.reserve(std::min(expected, limit));
+    std::vector<char> buffer(std::min<std::size_t>(64 * 1024, limit + 1));
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
         if (got == 0) break;
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        // The file may have grown since fstat.
-        if (bytes.size() > maxBytes) return std::nullopt;
+        if (bytes.size() > limit) return std::nullopt;
     }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax_t maxBytes) {
+    std::size_t size = 0;
+    const FileDescriptor fd = OpenRegularFile(name, maxBytes, size);
+    if (fd.get() < 0) return std::nullopt;
+    // The file may have grown since it was measured.
+    return ReadAtMost(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(maxBytes, SIZE_MAX - 1)), size);
+}
+
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::uintmax_t maxBytes,
+                                                std::size_t count) {
+    std::size_t size = 0;
+    const FileDescriptor fd = OpenRegularFile(name, maxBytes, size);
+    if (fd.get() < 0) return std::nullopt;
+    std::string bytes(std::min(count, size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -81,6 +81,13 @@ void TStringList::LoadFromFile(const FolderFile& file, std::uintmax_t maxBytes, 
     lines_ = std::move(lines);
 }
 
+bool TStringList::FileHasLines(const FolderFile& file, std::uintmax_t maxBytes) {
+    const std::optional<std::string> start = ReadRegularFileStart(file.path, maxBytes, 1);
+    if (!start) ThrowCannotOpen(file.name);
+    // A zero byte ends the text.
+    return !start->empty() && start->front() != '\0';
+}
+
 void TStringList::SaveToFile(const FolderFile& file) const {
     std::string bytes;
     for (const std::string& line : lines_) {

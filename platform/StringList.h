@@ -44,6 +44,10 @@ public:
                       std::size_t maxLineChars = std::numeric_limits<std::size_t>::max()) {
         LoadFromFile(FolderFile{fileName, fileName}, maxBytes, maxLineChars);
     }
+    // Whether LoadFromFile would give at least one line, told by the first
+    // byte alone, so that a file of millions of lines is not read to learn
+    // it. Throws as LoadFromFile does for a file it would not read.
+    static bool FileHasLines(const FolderFile& file, std::uintmax_t maxBytes = kDefaultMaxFileBytes);
     // Creates or replaces the file whole (ReplaceFile: a link in its place is
     // replaced, not followed), without flushing it to disk; every line
     // followed by CR LF; an empty list gives zero bytes. Throws PlatformError("Datei <name> kann nicht erstellt

@@ -110,6 +110,43 @@ TEST(StringListFile, LoadFailureNamesFileAndKeepsContent) {
     }
 }
 
+// Told from the first byte, it agrees with what loading gives.
+TEST(StringListFile, FileHasLinesAsLoadingWouldTell) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool hasLines;
+    };
+    const Row rows[] = {
+        {"empty", "", false},
+        {"zeroByteFirst", std::string("\0" "13,2\r\n", 7), false},
+        {"lineEndOnly", "\r\n", true},
+        {"lineWithoutEnd", "20", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        TempWorkDir::WriteBytes("liste.txt", row.bytes);
+        TStringList loaded;
+        loaded.LoadFromFile("liste.txt");
+
+        EXPECT_EQ(TStringList::FileHasLines({"liste.txt", "liste.txt"}), row.hasLines);
+        EXPECT_EQ(loaded.Count() > 0, row.hasLines);
+    }
+}
+
+TEST(StringListFile, FileHasLinesRefusesWhatLoadingRefuses) {
+    TempWorkDir dir;
+    TempWorkDir::WriteBytes("liste.txt", "1\r\n");
+    fs::resize_file("liste.txt", TStringList::kDefaultMaxFileBytes + 1);
+    fs::create_directory("ordner");
+    for (const char* name : {"liste.txt", "ordner", "fehlt.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(PlatformErrorMessage([&] { TStringList::FileHasLines({name, name}); }),
+                  std::string("Datei ") + name + " kann nicht geöffnet werden");
+    }
+}
+
 TEST(StringListFile, LoadReadsUpToItsBounds) {
     TempWorkDir dir;
     // "ö" is one character though two bytes inside; what follows the zero
