@@ -72,14 +72,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     switch (commandLine.action) {
-        case CommandLine::Action::Start:
-            return std::nullopt;
-        case CommandLine::Action::ShowHelp:
-            out << kUsage;
-            return 0;
-        case CommandLine::Action::ShowVersion:
-            out << "Pegelwart " PEGELWART_VERSION "\n";
-            return 0;
+        case CommandLine::Action::Start: return std::nullopt;
+        case CommandLine::Action::ShowHelp: out << kUsage; return 0;
+        case CommandLine::Action::ShowVersion: out << "Pegelwart " PEGELWART_VERSION "\n"; return 0;
         case CommandLine::Action::UsageError:
             err << "pegelwart: unbekannte Option „" << commandLine.unknownOption << "“\n\n" << kUsage;
             return 2;

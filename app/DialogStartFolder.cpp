@@ -70,8 +70,8 @@ std::string DialogStartFolder(const CommandLine& commandLine, const fs::path& st
     if (!commandLine.userFolder) return startFolder.string();
     const std::string homeFolder = Absolute(home);
     const std::string configHome = Absolute(xdgConfigHome);
-    return DocumentsFolder(homeFolder, configHome.empty() && !homeFolder.empty() ? homeFolder + "/.config"
-                                                                                   : configHome);
+    return DocumentsFolder(homeFolder,
+                           configHome.empty() && !homeFolder.empty() ? homeFolder + "/.config" : configHome);
 }
 
 }  // namespace pegelwart

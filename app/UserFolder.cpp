@@ -44,8 +44,8 @@ std::string Joined(const std::vector<std::string>& folders) {
 }
 
 [[noreturn]] void CannotFill(const fs::path& folder, const std::string& why) {
-    throw UserFolderError("Der Benutzerordner " + MessageExcerpt(folder.string()) + " kann nicht gefüllt werden: " +
-                          why);
+    throw UserFolderError("Der Benutzerordner " + MessageExcerpt(folder.string()) +
+                          " kann nicht gefüllt werden: " + why);
 }
 
 std::optional<fs::path> FirstHoldingCatalogues(const std::vector<std::string>& folders) {

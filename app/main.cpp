@@ -53,16 +53,13 @@ std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& comm
 // The exit code when this start does not go on: 0 when a program already
 // working in the folder took the document over, 1 when the folder cannot be
 // claimed (the error is shown).
-std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine,
-                                      UserDialogs& dialogs) {
+std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine, UserDialogs& dialogs) {
     switch (const SingleInstance::Claim claim = instance.ClaimFolder(commandLine.document)) {
         case SingleInstance::Claim::First: return std::nullopt;
         case SingleInstance::Claim::HandedOver: return 0;
         case SingleInstance::Claim::Unreachable:
         case SingleInstance::Claim::NoHandOver:
-        case SingleInstance::Claim::Blocked:
-            dialogs.ShowError(instance.RefusalMessage(claim));
-            return 1;
+        case SingleInstance::Claim::Blocked: dialogs.ShowError(instance.RefusalMessage(claim)); return 1;
     }
     return std::nullopt;
 }
@@ -86,8 +83,8 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
     std::error_code noFolder;
-    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder),
-                                              std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME")));
+    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), std::getenv("HOME"),
+                                              std::getenv("XDG_CONFIG_HOME")));
     EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();
@@ -129,8 +126,7 @@ int main(int argc, char* argv[]) {
     const std::optional<std::filesystem::path> folder = ChooseWorkingFolder(commandLine, dialogs);
     if (!folder) return 1;
     SingleInstance instance(*folder);
-    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, dialogs))
-        return *exitCode;
+    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, dialogs)) return *exitCode;
 
     try {
         // The calculation lives for the whole run, before and after the windows.

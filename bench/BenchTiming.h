@@ -12,8 +12,8 @@ namespace pegelwart::bench {
 inline constexpr int kRuns = 15;
 
 // The median of kRuns timings; `prepare` runs untimed before each.
-inline double MedianMilliseconds(const std::function<void()>& action,
-                                 const std::function<void()>& prepare = [] {}) {
+inline double MedianMilliseconds(
+    const std::function<void()>& action, const std::function<void()>& prepare = [] {}) {
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         prepare();

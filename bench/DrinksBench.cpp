@@ -98,10 +98,9 @@ void AddDrinks(Program& program, int count) {
 }
 
 void FillFields(test::FakeMainWindow& window) {
-    const std::pair<EditId, const char*> fields[] = {{EditId::Edit2, "180"}, {EditId::Edit3, "80"},
-                                                     {EditId::Edit5, "30"},  {EditId::Edit6, "20"},
-                                                     {EditId::Edit7, "0"},   {EditId::Edit8, "23"},
-                                                     {EditId::Edit9, "30"}};
+    const std::pair<EditId, const char*> fields[] = {
+        {EditId::Edit2, "180"}, {EditId::Edit3, "80"}, {EditId::Edit5, "30"}, {EditId::Edit6, "20"},
+        {EditId::Edit7, "0"},   {EditId::Edit8, "23"}, {EditId::Edit9, "30"}};
     for (const auto& [edit, text] : fields) window.SetEditText(edit, text);
 }
 
@@ -147,7 +146,8 @@ int main() {
     WriteScratchFiles(0);
     program.Start();
     auto withDrinks = [&] { AddDrinks(program, kDrinks); };
-    Report("Exit, 10,000 drinks", MedianMilliseconds([&] { ExitProgram(program.window, program.dialogs, program.calculation); }, withDrinks),
+    Report("Exit, 10,000 drinks",
+           MedianMilliseconds([&] { ExitProgram(program.window, program.dialogs, program.calculation); }, withDrinks),
            16);
     Report("hinzufügen, 10,000 drinks",
            MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 16);
@@ -159,9 +159,12 @@ int main() {
                               }),
            16);
     FillFields(program.window);
-    Report("berechnen, 10,000 drinks", MedianMilliseconds([&] {
-               Calculate(program.window, program.dialogs, program.startHour, program.endHour, program.calculation);
-           }, withDrinks),
+    Report("berechnen, 10,000 drinks",
+           MedianMilliseconds(
+               [&] {
+                   Calculate(program.window, program.dialogs, program.startHour, program.endHour, program.calculation);
+               },
+               withDrinks),
            16);
     return 0;
 }

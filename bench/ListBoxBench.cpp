@@ -53,16 +53,17 @@ int main(int argc, char** argv) {
            1000);
 
     QListWidget* list = window.ListBox1;
-    Report("Click on the 4 MiB line", MedianMilliseconds(
-                                           [&] {
-                                               QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                                                 list->visualItemRect(list->item(0)).center());
-                                               Settle(window);
-                                           },
-                                           [&] {
-                                               list->clearSelection();
-                                               Settle(window);
-                                           }),
+    Report("Click on the 4 MiB line",
+           MedianMilliseconds(
+               [&] {
+                   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                     list->visualItemRect(list->item(0)).center());
+                   Settle(window);
+               },
+               [&] {
+                   list->clearSelection();
+                   Settle(window);
+               }),
            50);
 
     const QSize sizes[] = {window.size(), window.size() + QSize(40, 30)};

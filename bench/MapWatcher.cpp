@@ -17,9 +17,8 @@ MapWatcher::MapWatcher(const std::string& display) : connection_(xcb_connect(dis
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so that no map can slip in before the selection holds.
-    if (xcb_generic_error_t* error =
-            xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root_,
-                                                                                XCB_CW_EVENT_MASK, &mask))) {
+    if (xcb_generic_error_t* error = xcb_request_check(
+            connection_, xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask))) {
         std::free(error);
         xcb_disconnect(connection_);
         throw std::runtime_error("cannot watch the root window of " + display);

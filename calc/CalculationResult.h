@@ -42,9 +42,9 @@ struct CalculationResult {
     double endeMin = 0;
     double trinkdauer = 0;  // hours
 
-    double magenFaktor = 0;      // hours added to the elimination period
-    int magenInhaltIndex = -1;   // 0 "leerer Magen" … 4 "grosse Mahlzeit"; -1 none chosen
-    std::string magenInhalt;     // the chosen entry's text
+    double magenFaktor = 0;     // hours added to the elimination period
+    int magenInhaltIndex = -1;  // 0 "leerer Magen" … 4 "grosse Mahlzeit"; -1 none chosen
+    std::string magenInhalt;    // the chosen entry's text
 
     double alkoholInGramm = 0;
     std::vector<GetrunkenesGetraenk> getraenke;

@@ -11,8 +11,7 @@ namespace {
 
 // Returns true when the field was empty and the user declined midnight; the
 // results are then already reset.
-bool DeclinesMidnight(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* question,
-                      double& hour) {
+bool DeclinesMidnight(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* question, double& hour) {
     if (!window.EditText(edit).empty()) return false;
     if (dialogs.Confirm(question)) {
         hour = 0;

@@ -14,9 +14,7 @@ namespace {
 // 23, 31 and 46 minutes.
 const long double kOneSixtieth = 1.0L / 60.0L;
 
-double MinutesToHours(double minutes) {
-    return static_cast<double>(static_cast<long double>(minutes) * kOneSixtieth);
-}
+double MinutesToHours(double minutes) { return static_cast<double>(static_cast<long double>(minutes) * kOneSixtieth); }
 
 // Hours added to the elimination period, by stomach choice "leerer Magen" to
 // "grosse Mahlzeit".

@@ -32,13 +32,11 @@ bool Reject(MainWindowAccess& window, UserDialogs& dialogs, const CheckedField& 
     return true;
 }
 
-void RejectNoClockHour(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption,
-                       double& hour) {
+void RejectNoClockHour(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption, double& hour) {
     if (Reject(window, dialogs, {edit, kHourMessage, caption}, IsClockHour(hour))) hour = 0;
 }
 
-void RejectNoMinute(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption,
-                    double minute) {
+void RejectNoMinute(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption, double minute) {
     Reject(window, dialogs, {edit, kMinuteMessage, caption}, InRange(minute, 0, 60));
 }
 

@@ -90,8 +90,8 @@ PromilleCurve CurveFor(const CalculationResult& result, const FormatSettings& fo
         return curve.trinkEnde - result.endeMin / kMinutenProStunde + Wrap24(stunde - result.endeStd);
     };
     if (result.promille > 0)
-        curve.abgebaut = CurveMarker{zeitDerStunde(result.abbauStd),
-                                     "abgebaut um " + FloatToStr(result.abbauStd, format) + " Uhr"};
+        curve.abgebaut =
+            CurveMarker{zeitDerStunde(result.abbauStd), "abgebaut um " + FloatToStr(result.abbauStd, format) + " Uhr"};
     if (result.promille > kGrenzeHalbPromille)
         curve.fahrtuechtig = CurveMarker{zeitDerStunde(result.fahrtuechtigStd),
                                          "fahrtüchtig ab " + IntToStr(result.fahrtuechtigStd) + " Uhr"};
@@ -101,7 +101,8 @@ PromilleCurve CurveFor(const CalculationResult& result, const FormatSettings& fo
     curve.stunden = HourTicks(StartUhrzeit(result), curve.zeitEnde);
 
     const double hoechster =
-        std::max({kKleinsteAchse, curve.mittel.startWert, curve.minimum.startWert, curve.maximum.startWert}) * kKopfraum;
+        std::max({kKleinsteAchse, curve.mittel.startWert, curve.minimum.startWert, curve.maximum.startWert}) *
+        kKopfraum;
     const PromilleAxis achse = NiceStep(hoechster);
     const int schritte = static_cast<int>(std::ceil(hoechster / achse.schritt));
     curve.promilleEnde = schritte * achse.schritt;

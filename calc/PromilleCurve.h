@@ -48,8 +48,8 @@ struct PromilleCurve {
     CurveLine minimum;     // fast elimination
     CurveLine maximum;     // slow elimination
 
-    double zeitEnde = 0;     // x axis: 0 to here
-    double promilleEnde = 0; // y axis: 0 to here
+    double zeitEnde = 0;             // x axis: 0 to here
+    double promilleEnde = 0;         // y axis: 0 to here
     std::vector<AxisTick> stunden;   // whole clock hours, "20 Uhr"
     std::vector<AxisTick> promille;  // "0", "0,2", … with the format's separator
     // The limit lines that fit on the y axis, labelled "0,5 ‰" and "1,1 ‰".

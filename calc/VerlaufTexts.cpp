@@ -53,8 +53,8 @@ ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings
         {"Trinkende", Uhrzeit(result.endeStd, result.endeMin, format)},
     };
     for (const GetrunkenesGetraenk& getraenk : result.getraenke)
-        texts.getraenke.push_back(
-            {getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml", FloatToStr(getraenk.gramm, format) + " g"});
+        texts.getraenke.push_back({getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml",
+                                   FloatToStr(getraenk.gramm, format) + " g"});
     texts.summe = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};
     texts.ergebnisse = {
         {"Promille", FloatToStr(result.promille, format)},

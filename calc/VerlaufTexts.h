@@ -32,8 +32,7 @@ std::string KopfZeile(const CalculationResult& result, const FormatSettings& for
 // ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; Bereich 0,73 bis 1,01 ‰". The
 // times are where the mean line crosses; the parts that do not happen are
 // left out.
-std::string ChartDescription(const CalculationResult& result, const PromilleCurve& curve,
-                             const FormatSettings& format);
+std::string ChartDescription(const CalculationResult& result, const PromilleCurve& curve, const FormatSettings& format);
 
 struct ReportLine {
     std::string label;

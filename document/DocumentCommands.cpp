@@ -90,8 +90,7 @@ void ReadDrinkLines(const TIniFile& ini, std::int32_t count, MainWindowAccess& w
 }
 
 // One rewrite after the loop leaves the same file as one per drink.
-void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count,
-                      Calculation& calculation) {
+void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count, Calculation& calculation) {
     if (count <= 0) return;
     TStringList& list = calculation.drinks.*numbers.list;
     list.SetCapacity(count);

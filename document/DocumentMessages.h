@@ -14,8 +14,8 @@ inline constexpr const char* kOpenCaption = "Öffnen";
 
 // Open read only the first `read` of the `named` drinks.
 inline std::string DrinkBoundMessage(const std::string& fileName, std::int32_t named, std::int32_t read) {
-    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(named) + " Getränke; gelesen wurden die ersten " +
-           IntToStr(read) + ".";
+    return "Die Datei " + MessageExcerpt(fileName) + " nennt " + IntToStr(named) +
+           " Getränke; gelesen wurden die ersten " + IntToStr(read) + ".";
 }
 
 // A file above the size of any document, refused by Open and Save.

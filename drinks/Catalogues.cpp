@@ -12,8 +12,8 @@ namespace pegelwart {
 namespace {
 
 constexpr std::array<int, 12> kStrengthPerCent{5, 10, 10, 18, 20, 30, 32, 33, 35, 40, 50, 55};
-constexpr std::array<int, 15> kAmountMillilitres{10,  20,   40,   100,  200,  300,  330, 400,
-                                                 500, 700,  1000, 2000, 3000, 4000, 5000};
+constexpr std::array<int, 15> kAmountMillilitres{10,  20,  40,   100,  200,  300,  330, 400,
+                                                 500, 700, 1000, 2000, 3000, 4000, 5000};
 
 // A catalogue is a few dozen short lines. Beyond these bounds a file is no
 // catalogue and is refused like one that cannot be read: a 10 MB line froze

@@ -56,9 +56,15 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 std::string MimePackage(const DocumentType& type) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + type.mimeType + "\">\n"
-           "    <comment>" + type.description + "</comment>\n"
-           "    <glob pattern=\"*." + type.bareExtension + "\"/>\n"
+           "  <mime-type type=\"" +
+           type.mimeType +
+           "\">\n"
+           "    <comment>" +
+           type.description +
+           "</comment>\n"
+           "    <glob pattern=\"*." +
+           type.bareExtension +
+           "\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
@@ -67,9 +73,8 @@ std::string MimePackage(const DocumentType& type) {
 bool FitsADesktopEntry(const std::vector<std::string>& command) {
     if (command.empty() || !command.front().starts_with('/')) return false;
     return std::all_of(command.begin(), command.end(), [](const std::string& argument) {
-        const bool control = std::any_of(argument.begin(), argument.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        });
+        const bool control = std::any_of(argument.begin(), argument.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
         return !control && IsValidUtf8(argument);
     });
 }
@@ -97,8 +102,11 @@ std::string DesktopEntry(const DocumentType& type, const std::vector<std::string
            "Type=Application\n"
            "Name=Pegelwart\n"
            "NoDisplay=true\n"
-           "MimeType=" + type.mimeType + ";\n"
-           "Exec=" + exec + "%f\n";
+           "MimeType=" +
+           type.mimeType +
+           ";\n"
+           "Exec=" +
+           exec + "%f\n";
 }
 
 enum class Outcome { Same, Written, Failed };
@@ -177,10 +185,14 @@ EntryKeys ReadEntryKeys(const std::string& text) {
     bool inMainGroup = false;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with('[')) inMainGroup = line == "[Desktop Entry]";
-        else if (inMainGroup && line.starts_with("Exec=")) keys.exec = line.substr(5);
-        else if (inMainGroup && line.starts_with("MimeType=")) keys.mimeTypes = line.substr(9);
-        else if (inMainGroup && line.starts_with("Hidden=")) keys.hidden = line == "Hidden=true";
+        if (line.starts_with('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.starts_with("Exec="))
+            keys.exec = line.substr(5);
+        else if (inMainGroup && line.starts_with("MimeType="))
+            keys.mimeTypes = line.substr(9);
+        else if (inMainGroup && line.starts_with("Hidden="))
+            keys.hidden = line == "Hidden=true";
     }
     return keys;
 }

@@ -29,7 +29,8 @@ bool SomethingElseThanAFileAt(const std::string& lockFile) {
 // between the open and the lock keeps nobody out: the next start makes a
 // new one at the name and locks that.
 bool StillNamed(int file, const std::string& lockFile) {
-    struct stat open {}, named {};
+    struct stat open {
+    }, named{};
     return ::fstat(file, &open) == 0 && ::lstat(lockFile.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }

@@ -108,9 +108,7 @@ bool ParseDecimal(std::string_view text, char separator, std::size_t& pos, Decim
     return true;
 }
 
-bool IsLeadingSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsLeadingSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string SpecialValueText(double value) {
     if (std::isnan(value)) return "NAN";
@@ -133,8 +131,8 @@ std::string FloatToStr(double value, const FormatSettings& format) {
 
     // Exact digits first, so that the tie is decided on the true value.
     char buffer[kExactDigits + 16];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific, kExactDigits - 1);
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                 kExactDigits - 1);
     std::string_view exact(buffer, static_cast<std::size_t>(written.ptr - buffer));
     std::size_t ePos = exact.find('e');
     int exponent = std::stoi(std::string(exact.substr(ePos + 1)));

@@ -107,8 +107,7 @@ FileDescriptor OpenRegularFile(const std::string& name, std::uintmax_t maxBytes,
     // would otherwise wait for a writer.
     FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return fd;
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return FileDescriptor(-1);
     size = static_cast<std::size_t>(info.st_size);
     return fd;
@@ -143,8 +142,7 @@ std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax
     return ReadAtMost(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(maxBytes, SIZE_MAX - 1)), size);
 }
 
-std::optional<std::string> ReadRegularFileStart(const std::string& name, std::uintmax_t maxBytes,
-                                                std::size_t count) {
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::uintmax_t maxBytes, std::size_t count) {
     std::size_t size = 0;
     const FileDescriptor fd = OpenRegularFile(name, maxBytes, size);
     if (fd.get() < 0) return std::nullopt;
@@ -174,8 +172,8 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, Durability dur
     FileDescriptor fd(CreateTemporaryBeside(target, temporary));
     if (fd.get() < 0) return false;
     if (replacesRegularFile) TakeOverAttributes(fd.get(), existing);
-    const bool written = WriteAll(fd.get(), bytes) &&
-                         (durability == Durability::None || ::fsync(fd.get()) == 0) && fd.Close();
+    const bool written =
+        WriteAll(fd.get(), bytes) && (durability == Durability::None || ::fsync(fd.get()) == 0) && fd.Close();
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

@@ -15,8 +15,7 @@ std::optional<std::string> ReadRegularFile(const std::string& name, std::uintmax
 // The first `count` bytes (fewer for a shorter file) of a file that
 // ReadRegularFile would read, without reading the rest; nothing where
 // ReadRegularFile gives nothing for its kind, size or a failed read.
-std::optional<std::string> ReadRegularFileStart(const std::string& name, std::uintmax_t maxBytes,
-                                                std::size_t count);
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::uintmax_t maxBytes, std::size_t count);
 
 // How much of a replacement is sure to survive a power loss.
 enum class Durability {

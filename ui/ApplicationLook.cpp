@@ -19,9 +19,7 @@ QFont ClassicFont(int points, bool bold) {
     return font;
 }
 
-QString ApplicationTitle() {
-    return QString::fromUtf8(kMakerDomain) + u' ' + QString::fromUtf8(kProductName);
-}
+QString ApplicationTitle() { return QString::fromUtf8(kMakerDomain) + u' ' + QString::fromUtf8(kProductName); }
 
 void PrepareApplication(QApplication& application) {
     InitImages();

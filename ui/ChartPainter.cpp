@@ -77,7 +77,8 @@ void PaintHourAxis(QPainter& painter, const Frame& frame, const PromilleCurve& c
     const QFontMetricsF metrics(painter.font());
     double widest = 0;
     for (const AxisTick& tick : curve.stunden) widest = std::max(widest, metrics.horizontalAdvance(Text(tick.text)));
-    const double abstand = curve.stunden.size() > 1 ? frame.X(curve.stunden[1].wert) - frame.X(curve.stunden[0].wert) : widest;
+    const double abstand =
+        curve.stunden.size() > 1 ? frame.X(curve.stunden[1].wert) - frame.X(curve.stunden[0].wert) : widest;
     const auto jede = static_cast<std::size_t>(std::max(1.0, std::ceil((widest + kLuecke) / std::max(abstand, 1.0))));
     const double bottom = frame.Plot().bottom();
     for (std::size_t i = 0; i < curve.stunden.size(); ++i) {
@@ -93,7 +94,8 @@ void PaintHourAxis(QPainter& painter, const Frame& frame, const PromilleCurve& c
 }
 
 void PaintDrinkingPeriod(QPainter& painter, const Frame& frame, const PromilleCurve& curve) {
-    const QRectF period(QPointF(frame.X(0), frame.Plot().top()), QPointF(frame.X(curve.trinkEnde), frame.Plot().bottom()));
+    const QRectF period(QPointF(frame.X(0), frame.Plot().top()),
+                        QPointF(frame.X(curve.trinkEnde), frame.Plot().bottom()));
     painter.fillRect(period, kTrinkzeitFlaeche);
     painter.setPen(kMarke);
     painter.drawText(period.adjusted(kLuecke, kLuecke, -kLuecke, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
@@ -123,7 +125,8 @@ void PaintLimits(QPainter& painter, const Frame& frame, const PromilleCurve& cur
         painter.drawLine(QPointF(frame.Plot().left(), y), QPointF(frame.Plot().right(), y));
         painter.setPen(kGrenze);
         const QString label = Text(grenze.text);
-        painter.drawText(QPointF(frame.Plot().right() - metrics.horizontalAdvance(label) - kLuecke, y - kLuecke), label);
+        painter.drawText(QPointF(frame.Plot().right() - metrics.horizontalAdvance(label) - kLuecke, y - kLuecke),
+                         label);
     }
 }
 

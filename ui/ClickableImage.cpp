@@ -14,8 +14,7 @@ ClickableImage::ClickableImage(const QString& resource, QWidget* parent) : QLabe
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     // A press dragged off the picture and released elsewhere is no click.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -11,8 +11,8 @@
 namespace pegelwart {
 
 FixedDialog::FixedDialog(const QString& title, QSize clientSize, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle(title);
     setFixedSize(clientSize);
     setFont(ClassicFont(8));
@@ -35,8 +35,7 @@ QPushButton* FixedDialog::AddButton(const char* name, const QString& text, QRect
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        return;
+    if (event->matches(QKeySequence::Cancel)) return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     // The buttons are not auto-default, which would make Enter in an edit
@@ -50,8 +49,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void FixedDialog::showEvent(QShowEvent* event) {
     // QDialog would centre over the main window; these windows centre on the desktop.
-    if (!event->spontaneous())
-        setGeometry(CentredOnScreen(size(), screen()->availableGeometry()));
+    if (!event->spontaneous()) setGeometry(CentredOnScreen(size(), screen()->availableGeometry()));
     QWidget::showEvent(event);
 }
 

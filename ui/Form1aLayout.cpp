@@ -107,8 +107,7 @@ QWidget* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
     return Placed(new QWidget(parent), name, geometry);
 }
 
-PairRadioButton* MakeRadio(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
-                           bool checked) {
+PairRadioButton* MakeRadio(QWidget* panel, const char* name, const QString& text, const QRect& geometry, bool checked) {
     auto* radio = Placed(new PairRadioButton(text, panel), name, geometry);
     radio->SetChecked(checked);
     return radio;
@@ -286,8 +285,7 @@ void TForm1::CreateResultBand(QWidget* client) {
     Edit16 = MakeResultField(client, "Edit16", {184, 440, 17, 17});
     Label23 = MakeLabel(client, "Label23", QStringLiteral("Uhr"), {200, 440}, font);
 
-    GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1",
-                       {288, 400, 193, 55});
+    GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1", {288, 400, 193, 55});
     GroupBox1->setFont(ClassicFont(8, true));
     SetTextColor(GroupBox1, kRed);
     Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, ClassicFont(8));
@@ -341,8 +339,7 @@ void TForm1::SetTabOrder() {
                               RadioButton4, ComboBox3,    Edit6,   Edit7,   Edit8,   Edit9,
                               ComboBox1,    ComboBox2,    Button1, Button3, Button2, ListBox1,
                               Edit11,       Edit12,       Edit13,  Edit16,  Edit1};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // The size must be final before centring, else the default 640 x 480 is

@@ -37,8 +37,7 @@ struct HourDialogLayout {
 class HourDialog : public FixedDialog, public HourQuestion {
     Q_OBJECT
 public:
-    HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, const FormatSettings& format,
-               QWidget* parent);
+    HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, const FormatSettings& format, QWidget* parent);
 
     std::optional<double> AskHour() override;
 

@@ -92,7 +92,9 @@ void WriteDrinks(PageWriter& page, const ReportTexts& texts) {
     const double menge = page.Width() - 140;
     const double gramm = page.Width();
     page.Line(QStringLiteral("Getränke"), ReportFont(11, true));
-    page.Row({{0, QStringLiteral("Getränk / Menge")}, {menge, QStringLiteral("Milliliter")}, {menge, QStringLiteral("Gramm")}},
+    page.Row({{0, QStringLiteral("Getränk / Menge")},
+              {menge, QStringLiteral("Milliliter")},
+              {menge, QStringLiteral("Gramm")}},
              ReportFont(9, true), gramm);
     const bool gekuerzt = texts.getraenke.size() > kHoechstensGetraenke;
     const std::size_t gezeigt = gekuerzt ? kHoechstensGetraenke - 1 : texts.getraenke.size();

@@ -88,7 +88,8 @@ void VerlaufWindow::PrintClick() {
 void VerlaufWindow::SavePdfClick() {
     if (!result_.stands) return;
     RunCommand(dialogs_, [this] {
-        if (pdfDialog_->Execute()) SaveReportPdf(pdfDialog_->FileName(), result_, format_, QDateTime::currentDateTime());
+        if (pdfDialog_->Execute())
+            SaveReportPdf(pdfDialog_->FileName(), result_, format_, QDateTime::currentDateTime());
     });
 }
 

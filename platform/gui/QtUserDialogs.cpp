@@ -19,8 +19,8 @@ QWidget* QtUserDialogs::Parent() const {
 }
 
 void QtUserDialogs::MessageBox(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, Parent());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                    Parent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -8,8 +8,6 @@
 
 namespace pegelwart {
 
-void OpenMakerWebSite() {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerHomePage)));
-}
+void OpenMakerWebSite() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerHomePage))); }
 
 }  // namespace pegelwart

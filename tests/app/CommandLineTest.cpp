@@ -37,7 +37,11 @@ const CommandLineCase kCases[] = {
     {"DashNameAfterDoubleDash", {"--", "-rechnung.pgw"}, "-rechnung.pgw"},
     {"TwoNamesOpenNone", {"a.pgw", "b.pgw"}, std::nullopt},
     {"EmptyName", {""}, std::nullopt},
-    {"NotUtf8Name", {"r\xFC" "ckblick.pgw"}, "r\xFC" "ckblick.pgw"},
+    {"NotUtf8Name",
+     {"r\xFC"
+      "ckblick.pgw"},
+     "r\xFC"
+     "ckblick.pgw"},
     {"UserFolder", {"--user-folder"}, std::nullopt, true},
     {"UserFolderWithDocument", {"--user-folder", "rechnung.pgw"}, "rechnung.pgw", true},
     {"DocumentBeforeUserFolder", {"rechnung.pgw", "--user-folder"}, "rechnung.pgw", true},
@@ -46,10 +50,8 @@ const CommandLineCase kCases[] = {
     {"VersionBesideDocument", {"a.pgw", "--version"}, "a.pgw", false, Action::ShowVersion},
     {"FirstOfHelpAndVersionWins", {"--version", "--help"}, std::nullopt, false, Action::ShowVersion},
     {"UnknownOption", {"--irgendwas"}, std::nullopt, false, Action::UsageError, "--irgendwas"},
-    {"UnknownBeforeHelp", {"--user-folder", "--bogus", "--help"}, std::nullopt, true, Action::UsageError,
-     "--bogus"},
-    {"OptionWithValueIsUnknown", {"--user-folder=/tmp"}, std::nullopt, false, Action::UsageError,
-     "--user-folder=/tmp"},
+    {"UnknownBeforeHelp", {"--user-folder", "--bogus", "--help"}, std::nullopt, true, Action::UsageError, "--bogus"},
+    {"OptionWithValueIsUnknown", {"--user-folder=/tmp"}, std::nullopt, false, Action::UsageError, "--user-folder=/tmp"},
     {"HelpAfterDoubleDashIsADocument", {"--", "--help"}, "--help"},
     {"ShortHelp", {"-h"}, std::nullopt, false, Action::ShowHelp},
     {"QuestionMarkHelp", {"-?"}, std::nullopt, false, Action::ShowHelp},
@@ -83,7 +85,9 @@ TEST_P(CommandLineTest, FindsOptionsAndTheDocumentAbsolute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CommandLineCase>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<CommandLineCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
     struct Row {

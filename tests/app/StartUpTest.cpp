@@ -26,8 +26,7 @@ using testing::ThrowsMessage;
 constexpr const char* kProgramPath = "/opt/pegelwart/bin/pegelwart";
 constexpr const char* kDesktopEntry = "xdg/applications/pegelwart-pgwfile.desktop";
 
-const EditId kResultFields[] = {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13,
-                                EditId::Edit16};
+const EditId kResultFields[] = {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16};
 
 // FileState, but without opening a FIFO, which would wait for a writer.
 std::string ScratchState(const char* file) {
@@ -170,22 +169,22 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         };
     };
     const Row rows[] = {
-        {"mengeGesamtMissing", missing(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden",
-         0, 0, "13,2\r\n20\r\n", "<missing>"},
-        {"drinksMissing", missing("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden",
-         0, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
-        {"amountsMissing", missing("menge.txt"), "Datei menge.txt kann nicht geöffnet werden",
-         12, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
-        {"getrunkenMissing", missing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden",
-         12, 15, "<missing>", "330\r\n500\r\n"},
-        {"getrunkenUnwritable", unwritable(kGetrunkenFile), "Datei getrunken.txt kann nicht erstellt werden",
-         12, 15, "13,2\r\n20\r\n", "330\r\n500\r\n"},
-        {"mengeGesamtUnwritable", unwritable(kMengeGesamtFile),
-         "Datei mengegesamt.txt kann nicht erstellt werden", 12, 15, "", "330\r\n500\r\n"},
-        {"drinksFifo", fifo("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden",
-         0, 0, "13,2\r\n20\r\n", "330\r\n500\r\n"},
-        {"getrunkenFifo", fifo(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden",
-         12, 15, "<fifo>", "330\r\n500\r\n"},
+        {"mengeGesamtMissing", missing(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden", 0, 0,
+         "13,2\r\n20\r\n", "<missing>"},
+        {"drinksMissing", missing("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden", 0, 0,
+         "13,2\r\n20\r\n", "330\r\n500\r\n"},
+        {"amountsMissing", missing("menge.txt"), "Datei menge.txt kann nicht geöffnet werden", 12, 0, "13,2\r\n20\r\n",
+         "330\r\n500\r\n"},
+        {"getrunkenMissing", missing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden", 12, 15,
+         "<missing>", "330\r\n500\r\n"},
+        {"getrunkenUnwritable", unwritable(kGetrunkenFile), "Datei getrunken.txt kann nicht erstellt werden", 12, 15,
+         "13,2\r\n20\r\n", "330\r\n500\r\n"},
+        {"mengeGesamtUnwritable", unwritable(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht erstellt werden", 12,
+         15, "", "330\r\n500\r\n"},
+        {"drinksFifo", fifo("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden", 0, 0, "13,2\r\n20\r\n",
+         "330\r\n500\r\n"},
+        {"getrunkenFifo", fifo(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden", 12, 15, "<fifo>",
+         "330\r\n500\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

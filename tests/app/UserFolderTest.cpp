@@ -85,7 +85,9 @@ TEST_F(UserFolderTest, LaterStartKeepsWhatTheFolderHolds) {
     };
     const std::string shippedDrinks = "Bier installed\r\n";
     const std::string shippedAmounts = "0,5 l installed\r\n";
-    const auto write = [](const char* file, const char* bytes) { return [=] { TempWorkDir::WriteBytes(file, bytes); }; };
+    const auto write = [](const char* file, const char* bytes) {
+        return [=] { TempWorkDir::WriteBytes(file, bytes); };
+    };
     const Row rows[] = {
         {"editedDrinks", {installed.string()}, write(kGetraenkeFile, "Met\r\n"), "Met\r\n", shippedAmounts, ""},
         {"bothEditedNoneShipped",
@@ -146,14 +148,25 @@ TEST_F(UserFolderTest, FolderThatCannotBeMadeOrFilledIsAnError) {
         };
     };
     const Row rows[] = {
-        {"noDataHome", "", {}, [] {},
+        {"noDataHome",
+         "",
+         {},
+         [] {},
          "Der Benutzerordner kann nicht angelegt werden: weder XDG_DATA_HOME noch HOME nennt einen absoluten "
          "Ordner"},
-        {"fileInPlaceOfTheFolder", dataHome.string(), {}, fileAt(userFolder),
+        {"fileInPlaceOfTheFolder",
+         dataHome.string(),
+         {},
+         fileAt(userFolder),
          "Der Benutzerordner " + folder + " kann nicht angelegt werden"},
-        {"fileInPlaceOfTheDataHome", dataHome.string(), {}, fileAt(dataHome),
+        {"fileInPlaceOfTheDataHome",
+         dataHome.string(),
+         {},
+         fileAt(dataHome),
          "Der Benutzerordner " + folder + " kann nicht angelegt werden"},
-        {"noShippedCatalogues", dataHome.string(), {installed.string(), sourceTree.string()},
+        {"noShippedCatalogues",
+         dataHome.string(),
+         {installed.string(), sourceTree.string()},
          [&] {
              fs::remove(installed / kGetraenkeFile);
              fs::remove(sourceTree / kMengeFile);
@@ -196,7 +209,9 @@ TEST_F(UserFolderTest, ErrorsQuoteFoldersShort) {
     EXPECT_EQ(errorOf([&] { PrepareUserFolder(longHome, {}); }),
               "Der Benutzerordner " + longHome.substr(0, 100) + "… kann nicht angelegt werden");
     fs::remove_all(installed);
-    EXPECT_EQ(errorOf([&] { PrepareUserFolder(dataHome.string(), {longShipped, installed.string()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  PrepareUserFolder(dataHome.string(), {longShipped, installed.string()});
+              }),
               "Der Benutzerordner " + userFolder.string() +
                   " kann nicht gefüllt werden: getraenke.txt und menge.txt fehlen in " + longShipped.substr(0, 100) +
                   "…, " + installed.string());

@@ -35,8 +35,7 @@ protected:
     }
 
     fs::path Choose(bool userFolderOption, const fs::path& startFolder) {
-        return ChosenWorkingFolder(Started(userFolderOption), startFolder, dataHome.string(), {shipped.string()},
-                                   err);
+        return ChosenWorkingFolder(Started(userFolderOption), startFolder, dataHome.string(), {shipped.string()}, err);
     }
 
     TempWorkDir dir;
@@ -70,8 +69,8 @@ TEST_F(WorkingFolderChoiceTest, StartFolderWithoutCataloguesGivesTheUserFolder) 
         // The start-up names the missing one, as before.
         {"drinksOnly", write({kGetraenkeFile}), false, false, ""},
         {"amountsOnly", write({kMengeFile, kGetrunkenFile, kMengeGesamtFile}), false, false, ""},
-        {"catalogueIsADanglingLink", [this] { fs::create_symlink("fehlt.txt", start / kGetraenkeFile); }, false,
-         false, ""},
+        {"catalogueIsADanglingLink", [this] { fs::create_symlink("fehlt.txt", start / kGetraenkeFile); }, false, false,
+         ""},
         {"catalogueIsAFolder", [this] { fs::create_directory(start / kMengeFile); }, false, false, ""},
         {"emptyFolder", [] {}, false, true, notice},
         {"scratchFilesOnly", write({kGetrunkenFile, kMengeGesamtFile}), false, true, notice},
@@ -97,8 +96,10 @@ TEST_F(WorkingFolderChoiceTest, StartFolderWithoutCataloguesGivesTheUserFolder) 
 TEST_F(WorkingFolderChoiceTest, DeletedStartFolderGivesTheUserFolder) {
     EXPECT_EQ(Choose(false, fs::path()), userFolder);
     EXPECT_TRUE(fs::exists(userFolder / kMengeFile));
-    EXPECT_EQ(err.str(), "pegelwart: Im Startordner liegen weder getraenke.txt noch menge.txt; Pegelwart arbeitet "
-                         "im Benutzerordner " + userFolder.string() + ".\n");
+    EXPECT_EQ(err.str(),
+              "pegelwart: Im Startordner liegen weder getraenke.txt noch menge.txt; Pegelwart arbeitet "
+              "im Benutzerordner " +
+                  userFolder.string() + ".\n");
 }
 
 // The error box says why; the line would only repeat its start.

@@ -40,20 +40,34 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
         Events events;
     };
     const Row rows[] = {
-        {"scratchFileMissing", ',', [](CalcBench& bench) { bench.window.listBox = {"Bier - 0,5 l"}; },
-         "Datei getrunken.txt kann nicht geöffnet werden", {}},
-        {"scratchFileIsAFolder", ',',
+        {"scratchFileMissing",
+         ',',
+         [](CalcBench& bench) { bench.window.listBox = {"Bier - 0,5 l"}; },
+         "Datei getrunken.txt kann nicht geöffnet werden",
+         {}},
+        {"scratchFileIsAFolder",
+         ',',
          [](CalcBench& bench) {
              bench.Drink({"80"});
              std::filesystem::remove(kGetrunkenFile);
              std::filesystem::create_directory(kGetrunkenFile);
          },
-         "Datei getrunken.txt kann nicht geöffnet werden", {}},
-        {"lineNotANumber", ',', [](CalcBench& bench) { bench.Drink({"13,2", "viel"}); },
-         "'viel' ist kein gültiger Gleitkommawert", {}},
-        {"lineWithOtherSeparator", '.', [](CalcBench& bench) { bench.Drink({"13,2"}); },
-         "'13,2' ist kein gültiger Gleitkommawert", {}},
-        {"watsonBodyWaterExactlyZero", ',',
+         "Datei getrunken.txt kann nicht geöffnet werden",
+         {}},
+        {"lineNotANumber",
+         ',',
+         [](CalcBench& bench) {
+             bench.Drink({"13,2", "viel"});
+         },
+         "'viel' ist kein gültiger Gleitkommawert",
+         {}},
+        {"lineWithOtherSeparator",
+         '.',
+         [](CalcBench& bench) { bench.Drink({"13,2"}); },
+         "'13,2' ist kein gültiger Gleitkommawert",
+         {}},
+        {"watsonBodyWaterExactlyZero",
+         ',',
          [](CalcBench& bench) {
              // 0.1069 × 19.616463985032741 rounds to exactly 2.097.
              FieldTexts fields;
@@ -67,30 +81,36 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
          {"message Groesse: Bitte geben Sie einen Wert zwischen 100 und 220 ein.",
           "message Gewicht: Bitte geben Sie einen Wert zwischen 30 und 200 ein."}},
         // A pasted minute that reads as infinity fails while the fields are read.
-        {"infiniteMinute", ',',
+        {"infiniteMinute",
+         ',',
          [](CalcBench& bench) {
              bench.Enter(Minutes("0", "1e999"));
              bench.Drink({"80"});
          },
-         "Gleitkommaüberlauf", {}},
+         "Gleitkommaüberlauf",
+         {}},
         // Each minute is finite, their difference is not: the drinking
         // duration fails, after the two minute messages, whether a method
         // would run or not; the weight check that follows it never comes.
-        {"minuteDifferenceOverflowsWithMethod", ',',
+        {"minuteDifferenceOverflowsWithMethod",
+         ',',
          [](CalcBench& bench) {
              FieldTexts fields = Minutes("-1e308", "1e308");
              fields.gewicht = "";
              bench.Enter(fields);
              bench.Drink({"80"});
          },
-         "Gleitkommaüberlauf", {kMinuteEnd, kMinuteStart}},
-        {"minuteDifferenceOverflowsWithoutMethod", ',',
+         "Gleitkommaüberlauf",
+         {kMinuteEnd, kMinuteStart}},
+        {"minuteDifferenceOverflowsWithoutMethod",
+         ',',
          [](CalcBench& bench) {
              bench.Enter(Minutes("1e308", "-1e308"));
              bench.Drink({"80"});
              bench.window.SetRadioChecked(RadioId::RadioButton5, false);
          },
-         "Gleitkommaüberlauf", {kMinuteEnd, kMinuteStart}},
+         "Gleitkommaüberlauf",
+         {kMinuteEnd, kMinuteStart}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

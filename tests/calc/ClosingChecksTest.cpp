@@ -11,16 +11,15 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
-using test::kMaximum;
-using test::kZeitraum;
-using test::kEndPrompt;
-using test::kStartPrompt;
-using test::Times;
 using test::FieldTexts;
 using test::kAllResultsZero;
+using test::kEndPrompt;
+using test::kMaximum;
+using test::kStartPrompt;
+using test::kZeitraum;
+using test::Times;
 using Events = std::vector<std::string>;
 using Texts = std::vector<std::string>;
-
 
 TEST(HourPrompts, AnswersDecideBetweenMidnightAndTheHourDialog) {
     struct Row {
@@ -28,7 +27,7 @@ TEST(HourPrompts, AnswersDecideBetweenMidnightAndTheHourDialog) {
         FieldTexts fields;
         std::deque<bool> answers;
         Events events;
-        Texts hourFields;  // Edit6, Edit8 afterwards
+        Texts hourFields;           // Edit6, Edit8 afterwards
         std::vector<double> hours;  // BeginnStd, EndeStd afterwards
         Texts results;
         std::pair<bool, bool> labels;
@@ -36,20 +35,48 @@ TEST(HourPrompts, AnswersDecideBetweenMidnightAndTheHourDialog) {
     const Texts from0To2{"1,02176387270243", "0,921763872702433", "1,12176387270243", "9", "6"};
     const Texts from20To0{"0,721763872702433", "0,541763872702433", "0,901763872702433", "5", "2"};
     const Row rows[] = {
-        {"startEmptyJa", Times("", "0", "2", "0"), {true}, {kStartPrompt}, {"0", "2"}, {0, 2}, from0To2,
+        {"startEmptyJa", Times("", "0", "2", "0"), {true}, {kStartPrompt}, {"0", "2"}, {0, 2}, from0To2, {true, true}},
+        {"startEmptyNein",
+         Times("", "0", "2", "0"),
+         {false},
+         {kStartPrompt, "dialog Form2"},
+         {"", "2"},
+         {0, 2},
+         kAllResultsZero,
          {true, true}},
-        {"startEmptyNein", Times("", "0", "2", "0"), {false}, {kStartPrompt, "dialog Form2"}, {"", "2"}, {0, 2},
-         kAllResultsZero, {true, true}},
-        {"endEmptyJaNoZeroTime", Times("20", "0", "", "0"), {true}, {kEndPrompt}, {"20", "0"}, {20, 0}, from20To0,
+        {"endEmptyJaNoZeroTime",
+         Times("20", "0", "", "0"),
+         {true},
+         {kEndPrompt},
+         {"20", "0"},
+         {20, 0},
+         from20To0,
          {true, true}},
-        {"endEmptyNein", Times("20", "0", "", "0"), {false}, {kEndPrompt, "dialog Form3"}, {"20", ""}, {20, 0},
-         kAllResultsZero, {true, true}},
+        {"endEmptyNein",
+         Times("20", "0", "", "0"),
+         {false},
+         {kEndPrompt, "dialog Form3"},
+         {"20", ""},
+         {20, 0},
+         kAllResultsZero,
+         {true, true}},
         {"fieldWithZeroIsNotEmpty", Times("0", "0", "2", "0"), {}, {}, {"0", "2"}, {0, 2}, from0To2, {true, true}},
-        {"allTimesEmptyBothJa", Times("", "", "", ""), {true, true}, {kZeitraum, kStartPrompt, kEndPrompt, kZeitraum},
-         {"0", "0"}, {0, 0}, kAllResultsZero, {false, false}},
-        {"allTimesEmptyBothNein", Times("", "", "", ""), {false, false},
-         {kZeitraum, kStartPrompt, "dialog Form2", kEndPrompt, "dialog Form3", kZeitraum}, {"", ""}, {0, 0},
-         kAllResultsZero, {false, false}},
+        {"allTimesEmptyBothJa",
+         Times("", "", "", ""),
+         {true, true},
+         {kZeitraum, kStartPrompt, kEndPrompt, kZeitraum},
+         {"0", "0"},
+         {0, 0},
+         kAllResultsZero,
+         {false, false}},
+        {"allTimesEmptyBothNein",
+         Times("", "", "", ""),
+         {false, false},
+         {kZeitraum, kStartPrompt, "dialog Form2", kEndPrompt, "dialog Form3", kZeitraum},
+         {"", ""},
+         {0, 0},
+         kAllResultsZero,
+         {false, false}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -77,8 +104,7 @@ TEST(HourPrompts, HourFromDialogCountsFromTheNextClick) {
 
     EXPECT_EQ(bench.dialogs.events,
               (Events{kZeitraum, kStartPrompt, "dialog Form2", kEndPrompt, "dialog Form3", kZeitraum}));
-    EXPECT_EQ((Texts{bench.window.EditText(EditId::Edit6), bench.window.EditText(EditId::Edit8)}),
-              (Texts{"20", "23"}));
+    EXPECT_EQ((Texts{bench.window.EditText(EditId::Edit6), bench.window.EditText(EditId::Edit8)}), (Texts{"20", "23"}));
     EXPECT_EQ(bench.values.BeginnStd, 0);
     EXPECT_EQ(bench.values.EndeStd, 0);
 

@@ -10,11 +10,10 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
-using test::kZeitraum;
 using test::FakeMainWindow;
 using test::FakeUserDialogs;
 using test::FieldTexts;
-
+using test::kZeitraum;
 
 CalcValues ClockValues(double beginnStd, double beginnMin, double endeStd, double endeMin) {
     CalcValues values;
@@ -99,8 +98,7 @@ TEST(Trinkdauer, ZeroDurationClickAsksForEndHourAndKeepsResults) {
 
     bench.Click();
 
-    EXPECT_EQ(bench.dialogs.events,
-              (std::vector<std::string>{kZeitraum, "question: Trinkende 00.00 Uhr ?"}));
+    EXPECT_EQ(bench.dialogs.events, (std::vector<std::string>{kZeitraum, "question: Trinkende 00.00 Uhr ?"}));
     EXPECT_EQ(bench.window.EditText(EditId::Edit8), "0");
     EXPECT_EQ(bench.values.EndeStd, 0);
     EXPECT_EQ(bench.Results(),

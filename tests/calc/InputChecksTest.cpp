@@ -9,12 +9,12 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
-using test::kMaximum;
-using test::kEndPrompt;
-using test::kStartPrompt;
-using test::Times;
 using test::FieldTexts;
 using test::kAllResultsZero;
+using test::kEndPrompt;
+using test::kMaximum;
+using test::kStartPrompt;
+using test::Times;
 using Events = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
@@ -41,27 +41,42 @@ TEST(ClockChecks, MessagesInCheckOrderEmptyFieldsAndZeroRejectedHours) {
         const char* name;
         FieldTexts fields;
         Events events;
-        Texts timeFields;  // Edit6, Edit7, Edit8, Edit9 afterwards
+        Texts timeFields;           // Edit6, Edit7, Edit8, Edit9 afterwards
         std::vector<double> times;  // BeginnStd, BeginnMin, EndeStd, EndeMin
     };
     const Row rows[] = {
         {"hour24AndMinute60Pass", Times("20", "60", "24", "60"), {}, {"20", "60", "24", "60"}, {20, 60, 24, 60}},
-        {"startHour25", Times("25", "0", "23", "0"),
-         {"message Trinkanfang" + kHourText, kStartPrompt, "dialog Form2"}, {"", "0", "23", "0"}, {0, 0, 23, 0}},
-        {"endHour30", Times("20", "0", "30", "0"),
-         {"message Trinkende" + kHourText, kEndPrompt, "dialog Form3"}, {"20", "0", "", "0"}, {20, 0, 0, 0}},
-        {"endMinute75KeepsValue", Times("20", "0", "21", "75"), {"message Trinkende Minuten" + kMinuteText},
-         {"20", "0", "21", ""}, {20, 0, 21, 75}},
-        {"startMinuteNegative", Times("20", "-5", "23", "0"), {"message Trinkbeginn Minuten" + kMinuteText},
-         {"20", "", "23", "0"}, {20, -5, 23, 0}},
-        {"endMinuteBeforeStartMinute", Times("20", "61", "23", "75"),
+        {"startHour25",
+         Times("25", "0", "23", "0"),
+         {"message Trinkanfang" + kHourText, kStartPrompt, "dialog Form2"},
+         {"", "0", "23", "0"},
+         {0, 0, 23, 0}},
+        {"endHour30",
+         Times("20", "0", "30", "0"),
+         {"message Trinkende" + kHourText, kEndPrompt, "dialog Form3"},
+         {"20", "0", "", "0"},
+         {20, 0, 0, 0}},
+        {"endMinute75KeepsValue",
+         Times("20", "0", "21", "75"),
+         {"message Trinkende Minuten" + kMinuteText},
+         {"20", "0", "21", ""},
+         {20, 0, 21, 75}},
+        {"startMinuteNegative",
+         Times("20", "-5", "23", "0"),
+         {"message Trinkbeginn Minuten" + kMinuteText},
+         {"20", "", "23", "0"},
+         {20, -5, 23, 0}},
+        {"endMinuteBeforeStartMinute",
+         Times("20", "61", "23", "75"),
          {"message Trinkende Minuten" + kMinuteText, "message Trinkbeginn Minuten" + kMinuteText},
-         {"20", "", "23", ""}, {20, 61, 23, 75}},
-        {"allFourOutOfRange", Times("25", "70", "30", "61"),
-         {"message Trinkanfang" + kHourText, "message Trinkende" + kHourText,
-          "message Trinkende Minuten" + kMinuteText, "message Trinkbeginn Minuten" + kMinuteText, kStartPrompt,
-          "dialog Form2", kEndPrompt, "dialog Form3"},
-         {"", "", "", ""}, {0, 70, 0, 61}},
+         {"20", "", "23", ""},
+         {20, 61, 23, 75}},
+        {"allFourOutOfRange",
+         Times("25", "70", "30", "61"),
+         {"message Trinkanfang" + kHourText, "message Trinkende" + kHourText, "message Trinkende Minuten" + kMinuteText,
+          "message Trinkbeginn Minuten" + kMinuteText, kStartPrompt, "dialog Form2", kEndPrompt, "dialog Form3"},
+         {"", "", "", ""},
+         {0, 70, 0, 61}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -114,8 +129,7 @@ TEST(BodyChecks, RejectedValueIsKeptAndResultsDiscardedWithLabels) {
         {"ageEmpty", Body("180", "80", ""), {age}, {"180", "80", ""}},
         {"age101", Body("180", "80", "101"), {age}, {"180", "80", ""}},
         // 2.5 litres of body water: 80 g also exceed the maximum.
-        {"allThreeInCheckOrder", Body("90", "", "101"),
-         {height, weight, age, kMaximum}, {"", "", ""}},
+        {"allThreeInCheckOrder", Body("90", "", "101"), {height, weight, age, kMaximum}, {"", "", ""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -11,8 +11,8 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
-using test::Times;
 using test::FieldTexts;
+using test::Times;
 using test::WithSeparator;
 
 // The published examples: drinking from 20:00 to 23:00 on an empty stomach
@@ -38,20 +38,55 @@ FieldTexts Woman165cm60kg() {
 }
 
 const ResultRow kRows[] = {
-    {"WatsonMan80g", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"40,5", "39,5"},
-     {"0,871763872702432", "0,731763872702432", "1,01176387270243", "5", "2"}, 0.8717638727024325},
-    {"WatsonWoman80g", RadioId::RadioButton5, RadioId::RadioButton4, Woman165cm60kg(), {"40,5", "39,5"},
-     {"1,58460032962505", "1,44460032962505", "1,72460032962505", "10", "7"}, 1.5846003296250517},
-    {"WidmarkMan80g", RadioId::RadioButton6, RadioId::RadioButton3, {}, {"40,5", "39,5"},
-     {"0,84486301369863", "0,70486301369863", "0,98486301369863", "5", "2"}, 0.84486301369863},
-    {"WidmarkWoman80g", RadioId::RadioButton6, RadioId::RadioButton4, Woman165cm60kg(), {"40,5", "39,5"},
-     {"1,49520202020202", "1,35520202020202", "1,63520202020202", "9", "6"}, 1.4952020202020204},
-    {"WatsonMan40gNotFitToDriveLimit", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"20,5", "19,5"},
-     {"0,173381936351216", "0,0333819363512162", "0,313381936351216", "1", "0"}, 0.17338193635121624},
-    {"WatsonMan80gAcrossMidnight", RadioId::RadioButton5, RadioId::RadioButton3, Times("22", "30", "1", "15"), {"80"},
-     {"0,909263872702432", "0,779263872702432", "1,03926387270243", "8", "5"}, 0.9092638727024325},
-    {"WatsonMan200gJustBelowMaximum", RadioId::RadioButton5, RadioId::RadioButton3, {}, {"200"},
-     {"2,96690968175608", "2,82690968175608", "3,10690968175608", "19", "16"}, 2.9669096817560816},
+    {"WatsonMan80g",
+     RadioId::RadioButton5,
+     RadioId::RadioButton3,
+     {},
+     {"40,5", "39,5"},
+     {"0,871763872702432", "0,731763872702432", "1,01176387270243", "5", "2"},
+     0.8717638727024325},
+    {"WatsonWoman80g",
+     RadioId::RadioButton5,
+     RadioId::RadioButton4,
+     Woman165cm60kg(),
+     {"40,5", "39,5"},
+     {"1,58460032962505", "1,44460032962505", "1,72460032962505", "10", "7"},
+     1.5846003296250517},
+    {"WidmarkMan80g",
+     RadioId::RadioButton6,
+     RadioId::RadioButton3,
+     {},
+     {"40,5", "39,5"},
+     {"0,84486301369863", "0,70486301369863", "0,98486301369863", "5", "2"},
+     0.84486301369863},
+    {"WidmarkWoman80g",
+     RadioId::RadioButton6,
+     RadioId::RadioButton4,
+     Woman165cm60kg(),
+     {"40,5", "39,5"},
+     {"1,49520202020202", "1,35520202020202", "1,63520202020202", "9", "6"},
+     1.4952020202020204},
+    {"WatsonMan40gNotFitToDriveLimit",
+     RadioId::RadioButton5,
+     RadioId::RadioButton3,
+     {},
+     {"20,5", "19,5"},
+     {"0,173381936351216", "0,0333819363512162", "0,313381936351216", "1", "0"},
+     0.17338193635121624},
+    {"WatsonMan80gAcrossMidnight",
+     RadioId::RadioButton5,
+     RadioId::RadioButton3,
+     Times("22", "30", "1", "15"),
+     {"80"},
+     {"0,909263872702432", "0,779263872702432", "1,03926387270243", "8", "5"},
+     0.9092638727024325},
+    {"WatsonMan200gJustBelowMaximum",
+     RadioId::RadioButton5,
+     RadioId::RadioButton3,
+     {},
+     {"200"},
+     {"2,96690968175608", "2,82690968175608", "3,10690968175608", "19", "16"},
+     2.9669096817560816},
 };
 
 class PromilleResults : public ::testing::TestWithParam<std::tuple<ResultRow, char>> {};
@@ -78,12 +113,13 @@ TEST_P(PromilleResults, ShowsFullTextsAndStoresPerMilleOfItsMethod) {
     EXPECT_EQ(otherMethod, 1.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calc, PromilleResults, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(',', '.')),
-    // The macro's own parameter is named "info".
-    [](const ::testing::TestParamInfo<PromilleResults::ParamType>& test) {
-        return std::string(std::get<0>(test.param).name) + (std::get<1>(test.param) == ',' ? "_Comma" : "_Point");
-    });
+INSTANTIATE_TEST_SUITE_P(Calc, PromilleResults,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(',', '.')),
+                         // The macro's own parameter is named "info".
+                         [](const ::testing::TestParamInfo<PromilleResults::ParamType>& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) == ',' ? "_Comma" : "_Point");
+                         });
 
 TEST(PromilleFormulas, WatsonBodyWaterOfTheExamples) {
     CalcBench bench;

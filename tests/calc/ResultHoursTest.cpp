@@ -56,7 +56,7 @@ TEST(ResultHours, EliminationAndFitToDriveHours) {
         const char* name;
         double promille;
         double endeStd;
-        std::string abbauText;  // Edit16, with a comma
+        std::string abbauText;         // Edit16, with a comma
         std::string fahrtuechtigText;  // Edit1
         double abbauStd;
         std::int32_t fahrtuechtigStd;

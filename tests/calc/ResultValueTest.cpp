@@ -37,12 +37,24 @@ struct ExampleRow {
 };
 
 const ExampleRow kExamples[] = {
-    {"WatsonMan", RadioId::RadioButton5, RadioId::RadioButton3, {}, Methode::Watson, Geschlecht::Maennlich, 45.8202,
+    {"WatsonMan",
+     RadioId::RadioButton5,
+     RadioId::RadioButton3,
+     {},
+     Methode::Watson,
+     Geschlecht::Maennlich,
+     45.8202,
      1.3967638727024325},
     {"WatsonWoman", RadioId::RadioButton5, RadioId::RadioButton4, Woman165cm60kg(), Methode::Watson,
      Geschlecht::Weiblich, 30.337500000000002, 2.1096003296250516},
-    {"WidmarkMan", RadioId::RadioButton6, RadioId::RadioButton3, {}, Methode::Widmark, Geschlecht::Maennlich,
-     std::nullopt, 1.36986301369863},
+    {"WidmarkMan",
+     RadioId::RadioButton6,
+     RadioId::RadioButton3,
+     {},
+     Methode::Widmark,
+     Geschlecht::Maennlich,
+     std::nullopt,
+     1.36986301369863},
     {"WidmarkWoman", RadioId::RadioButton6, RadioId::RadioButton4, Woman165cm60kg(), Methode::Widmark,
      Geschlecht::Weiblich, std::nullopt, 2.0202020202020203},
 };
@@ -127,17 +139,24 @@ TEST(ResultValue, NoResultStandsAfterAResetNoMethodOrAnError) {
     };
     const auto nothing = [](CalcBench&) {};
     const Row rows[] = {
-        {"bodyFieldRejected", [] {
+        {"bodyFieldRejected",
+         [] {
              FieldTexts fields;
              fields.groesse = "99";
              return fields;
-         }(), {"80"}, nothing},
+         }(),
+         {"80"},
+         nothing},
         {"maximumGuard", {}, {"250"}, nothing},
         {"zeroTime", Times("0", "0", "0", "0"), {"80"}, nothing},
-        {"midnightDeclined", Times("", "0", "23", "0"), {"80"}, [](CalcBench& bench) {
-             bench.dialogs.answers = {false};
-         }},
-        {"noMethod", {}, {"80"}, [](CalcBench& bench) {
+        {"midnightDeclined",
+         Times("", "0", "23", "0"),
+         {"80"},
+         [](CalcBench& bench) { bench.dialogs.answers = {false}; }},
+        {"noMethod",
+         {},
+         {"80"},
+         [](CalcBench& bench) {
              bench.window.radios[RadioId::RadioButton5] = false;
              bench.window.radios[RadioId::RadioButton6] = false;
          }},

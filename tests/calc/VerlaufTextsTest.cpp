@@ -48,19 +48,19 @@ TEST(VerlaufTexts, ReportOfTheWorkedExample) {
     result.alkoholInGramm = 93.2;
     const ReportTexts texts = ReportTextsFor(result, FormatSettings{','});
 
-    EXPECT_EQ(Flat(texts.eingaben), (std::vector<std::string>{
-                                        "Größe: 180 cm", "Gewicht: 80 kg", "Alter: 30 Jahre",
-                                        "Algorithmus: Watson, männlich", "Mageninhalt: leerer Magen",
-                                        "Trinkanfang: 20:00 Uhr", "Trinkende: 23:00 Uhr"}));
+    EXPECT_EQ(
+        Flat(texts.eingaben),
+        (std::vector<std::string>{"Größe: 180 cm", "Gewicht: 80 kg", "Alter: 30 Jahre", "Algorithmus: Watson, männlich",
+                                  "Mageninhalt: leerer Magen", "Trinkanfang: 20:00 Uhr", "Trinkende: 23:00 Uhr"}));
     ASSERT_EQ(texts.getraenke.size(), 2u);
     EXPECT_EQ(texts.getraenke[1].zeile, "Bier / 5 % - 0,33 l");
     EXPECT_EQ(texts.getraenke[1].milliliter, "330 ml");
     EXPECT_EQ(texts.getraenke[1].gramm, "13,2 g");
     EXPECT_EQ(texts.summe.label + ": " + texts.summe.wert, "Alkohol gesamt: 93,2 g");
-    EXPECT_EQ(Flat(texts.ergebnisse), (std::vector<std::string>{
-                                          "Promille: 0,871763872702432", "Minimum: 0,731763872702432",
-                                          "Maximum: 1,01176387270243", "Fahrtüchtig frühstens ab: 2 Uhr",
-                                          "Alkohol abgebaut um: 5 Uhr"}));
+    EXPECT_EQ(Flat(texts.ergebnisse),
+              (std::vector<std::string>{"Promille: 0,871763872702432", "Minimum: 0,731763872702432",
+                                        "Maximum: 1,01176387270243", "Fahrtüchtig frühstens ab: 2 Uhr",
+                                        "Alkohol abgebaut um: 5 Uhr"}));
 }
 
 // The times as the user typed them, an end hour of 24 included.

@@ -31,8 +31,8 @@ inline Lines operator+(Lines first, const Lines& second) {
 // Everything New, Open and Save read or change, comparable as one text so
 // that a failure shows every difference at once.
 struct DocumentState {
-    Lines fields;  // Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9
-    Lines values;  // Groesse, Gewicht, Alter, BeginnStd, BeginnMin, EndeStd, EndeMin, as FloatToStr gives them
+    Lines fields;        // Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9
+    Lines values;        // Groesse, Gewicht, Alter, BeginnStd, BeginnMin, EndeStd, EndeMin, as FloatToStr gives them
     std::string method;  // "Watson", "Widmark" or "-"
     std::string sex;     // "männlich", "weiblich" or "-"
     int stomach = -1;
@@ -64,9 +64,8 @@ struct DocumentState {
                ", ComboBox3: " + std::to_string(stomach) + ", ComboBox1/2: " + std::to_string(drinkChoice) + "/" +
                std::to_string(amountChoice) + "\nresults:" + join(results) +
                (uhrLabels ? " Uhr shown" : " Uhr hidden") + "\nTrinkdauer: " + number(trinkdauer) +
-               ", AlkoholInGramm: " + number(alkoholInGramm) +
-               ", ListeItemsZahl: " + std::to_string(listeItemsZahl) + "\nlist box:" + join(listBox) +
-               "\ngetrunken:" + join(getrunken) + "\nmengegesamt:" + join(mengeGesamt) +
+               ", AlkoholInGramm: " + number(alkoholInGramm) + ", ListeItemsZahl: " + std::to_string(listeItemsZahl) +
+               "\nlist box:" + join(listBox) + "\ngetrunken:" + join(getrunken) + "\nmengegesamt:" + join(mengeGesamt) +
                "\ngetrunken.txt: " + getrunkenFile + "\nmengegesamt.txt: " + mengeGesamtFile;
     }
 };
@@ -84,7 +83,6 @@ struct DocumentFixture : FreshFolder, DocumentSession {
         TempWorkDir::WriteBytes(kMengeGesamtFile, "");
         window.SetComboItemIndex(ComboId::ComboBox3, 0);
     }
-
 
     // The consumed drinks as adding them leaves them: list box lines, both
     // scratch lists and their files.

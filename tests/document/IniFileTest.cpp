@@ -78,8 +78,7 @@ TEST(IniFile, RefusesAFileAboveTheBound) {
     const std::string longName(150, 'n');
     const Row rows[] = {
         {"atTheBound", kDoc, TIniFile::kMaxFileBytes, ""},
-        {"oneByteAbove", kDoc, TIniFile::kMaxFileBytes + 1,
-         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument"},
+        {"oneByteAbove", kDoc, TIniFile::kMaxFileBytes + 1, "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument"},
         {"longNameQuotedShort", longName, TIniFile::kMaxFileBytes + 1,
          "Die Datei " + longName.substr(0, 100) + "… ist zu groß für ein Pegelwart-Dokument"},
     };
@@ -107,7 +106,7 @@ TEST(IniFile, ReadsAFolderInPlaceAsNoEntries) {
 TEST(IniFile, ReadsIntegersAndFlags) {
     struct Row {
         const char* name;
-        const char* text;  // nullptr: no entry
+        const char* text;                   // nullptr: no entry
         std::optional<std::int32_t> value;  // nullopt: the default
     };
     const Row rows[] = {
@@ -149,7 +148,7 @@ TEST(IniFile, ReadsNumbersWithTheDecimalSeparator) {
     struct Row {
         const char* name;
         char separator;
-        const char* text;  // nullptr: no entry
+        const char* text;             // nullptr: no entry
         std::optional<double> value;  // nullopt: the default
     };
     const Row rows[] = {
@@ -208,13 +207,12 @@ TEST(IniFile, WritesChangeOnlyTheirEntries) {
              ini.WriteString("Summe", "0", "Kräuterlikör");
          },
          "[Mageninhalt]\r\nF\xFCllegrad=1\r\n[Summe]\r\n0=Kr\xE4uterlik\xF6r\r\n"},
-        {"noWritesKeepEveryByte", "; Kopf\n\r\n[A]\rK = \"1\"\r\n\r\n[a]\r\nfrei\r\n#K=2",
-         [](TIniFile&) {}, "; Kopf\n\r\n[A]\rK = \"1\"\r\n\r\n[a]\r\nfrei\r\n#K=2"},
+        {"noWritesKeepEveryByte", "; Kopf\n\r\n[A]\rK = \"1\"\r\n\r\n[a]\r\nfrei\r\n#K=2", [](TIniFile&) {},
+         "; Kopf\n\r\n[A]\rK = \"1\"\r\n\r\n[a]\r\nfrei\r\n#K=2"},
         {"replacedInPlaceWithItsSpellingAndLineEnd", "[a]\r\n  KEY = alt \n[B]\r\n",
          [](TIniFile& ini) { ini.WriteString("A", "Key", "neu"); }, "[a]\r\nKEY=neu\n[B]\r\n"},
         {"umlautKeyInOtherCaseReplaced", "[Mageninhalt]\r\nF\xDCLLEGRAD=3\r\n",
-         [](TIniFile& ini) { ini.WriteInteger("Mageninhalt", "Füllegrad", 1); },
-         "[Mageninhalt]\r\nF\xDCLLEGRAD=1\r\n"},
+         [](TIniFile& ini) { ini.WriteInteger("Mageninhalt", "Füllegrad", 1); }, "[Mageninhalt]\r\nF\xDCLLEGRAD=1\r\n"},
         {"missingEntryAfterTheLastEntry", "[A]\r\nK=1\r\n;L=2\r\nfrei\r\n\r\n[B]\r\nX=2\r\n",
          [](TIniFile& ini) {
              ini.WriteString("A", "N", "3");
@@ -223,10 +221,10 @@ TEST(IniFile, WritesChangeOnlyTheirEntries) {
          "[A]\r\nK=1\r\nN=3\r\nM=4\r\n;L=2\r\nfrei\r\n\r\n[B]\r\nX=2\r\n"},
         {"missingEntryOfASectionWithoutEntries", "[A]\r\n\r\n[B]\r\n",
          [](TIniFile& ini) { ini.WriteString("A", "K", "1"); }, "[A]\r\nK=1\r\n\r\n[B]\r\n"},
-        {"missingEntryAfterALastLineWithoutEnd", "[A]\r\nK=1",
-         [](TIniFile& ini) { ini.WriteString("A", "L", "2"); }, "[A]\r\nK=1\r\nL=2\r\n"},
-        {"missingSectionAtTheEnd", "; Kopf\r\nK=0\r\n[A]\r\nK=1",
-         [](TIniFile& ini) { ini.WriteString("B", "K", "2"); }, "; Kopf\r\nK=0\r\n[A]\r\nK=1\r\n[B]\r\nK=2\r\n"},
+        {"missingEntryAfterALastLineWithoutEnd", "[A]\r\nK=1", [](TIniFile& ini) { ini.WriteString("A", "L", "2"); },
+         "[A]\r\nK=1\r\nL=2\r\n"},
+        {"missingSectionAtTheEnd", "; Kopf\r\nK=0\r\n[A]\r\nK=1", [](TIniFile& ini) { ini.WriteString("B", "K", "2"); },
+         "; Kopf\r\nK=0\r\n[A]\r\nK=1\r\n[B]\r\nK=2\r\n"},
         {"firstOfRepeatedSectionsAndKeys", "[A]\r\nK=1\r\nK=2\r\n[a]\r\nK=3\r\n",
          [](TIniFile& ini) {
              ini.WriteString("A", "K", "9");

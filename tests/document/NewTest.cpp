@@ -37,8 +37,14 @@ void ArrangeCalculationWithThreeDrinks(DocumentFixture& run) {
     run.window.SetComboItemIndex(ComboId::ComboBox3, 3);
     run.SetFields({"180", "80", "30", "20", "0", "23", "30"});
     // What the calculation read from the fields and left on view.
-    run.values = {.Groesse = 180, .Gewicht = 80, .Alter = 30, .BeginnStd = 20, .BeginnMin = 0, .EndeStd = 23,
-                  .EndeMin = 30, .Trinkdauer = 3.5};
+    run.values = {.Groesse = 180,
+                  .Gewicht = 80,
+                  .Alter = 30,
+                  .BeginnStd = 20,
+                  .BeginnMin = 0,
+                  .EndeStd = 23,
+                  .EndeMin = 30,
+                  .Trinkdauer = 3.5};
     const Lines results{"0,42", "0,2", "0,61", "2", "1"};
     const EditId resultFields[] = {EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16, EditId::Edit1};
     for (std::size_t i = 0; i < results.size(); ++i) run.window.SetEditText(resultFields[i], results[i]);
@@ -76,10 +82,11 @@ TEST(New, SaveRightAfterWritesTheBodyValuesBefore) {
     run.SaveAs("neu.pgw");
 
     EXPECT_EQ(TempWorkDir::ReadBytes("neu.pgw"),
-              ScratchBytes({"[Algorithmus]", "Watson=1", "Widmark=0", "[Koerpermasse]", "Groesse=180", "Gewicht=80",
-                            "Alter=30", "[Geschlecht]", "maennlich=1", "weiblich=0", "[Mageninhalt]",
-                            "F\xFCllegrad=0", "[Zeitraum]", "BeginnStd=0", "BeginnMin=0", "EndeStd=0", "EndeMin=0",
-                            "[Gesamt]", "AlkoholInGramm=0", "[ListeItems]", "Zahl=0"}));
+              ScratchBytes({"[Algorithmus]", "Watson=1",       "Widmark=0",    "[Koerpermasse]",   "Groesse=180",
+                            "Gewicht=80",    "Alter=30",       "[Geschlecht]", "maennlich=1",      "weiblich=0",
+                            "[Mageninhalt]", "F\xFCllegrad=0", "[Zeitraum]",   "BeginnStd=0",      "BeginnMin=0",
+                            "EndeStd=0",     "EndeMin=0",      "[Gesamt]",     "AlkoholInGramm=0", "[ListeItems]",
+                            "Zahl=0"}));
     for (EditId edit : {EditId::Edit6, EditId::Edit7, EditId::Edit8, EditId::Edit9})
         EXPECT_EQ(run.window.EditText(edit), "0");
 }

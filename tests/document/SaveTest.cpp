@@ -65,12 +65,36 @@ void EnterExample(DocumentFixture& run) {
 }
 
 std::string ExampleDocument(char separator) {
-    return Document({"[Algorithmus]", "Watson=1", "Widmark=0", "[Koerpermasse]", "Groesse=180", "Gewicht=80",
-                     "Alter=30", "[Geschlecht]", "maennlich=1", "weiblich=0", "[Mageninhalt]", "F\xFCllegrad=1",
-                     "[Zeitraum]", "BeginnStd=20", "BeginnMin=0", "EndeStd=23", "EndeMin=30", "[Gesamt]",
-                     "AlkoholInGramm=" + Number("25,12", separator), "[Summe]", "0=" + FirstDrink(),
-                     "1=" + SecondDrink(), "[ListeItems]", "Zahl=2", "[Getraenke]", "0=20",
-                     "1=" + Number("5,12", separator), "[Menge]", "0=500", "1=20"});
+    return Document({"[Algorithmus]",
+                     "Watson=1",
+                     "Widmark=0",
+                     "[Koerpermasse]",
+                     "Groesse=180",
+                     "Gewicht=80",
+                     "Alter=30",
+                     "[Geschlecht]",
+                     "maennlich=1",
+                     "weiblich=0",
+                     "[Mageninhalt]",
+                     "F\xFCllegrad=1",
+                     "[Zeitraum]",
+                     "BeginnStd=20",
+                     "BeginnMin=0",
+                     "EndeStd=23",
+                     "EndeMin=30",
+                     "[Gesamt]",
+                     "AlkoholInGramm=" + Number("25,12", separator),
+                     "[Summe]",
+                     "0=" + FirstDrink(),
+                     "1=" + SecondDrink(),
+                     "[ListeItems]",
+                     "Zahl=2",
+                     "[Getraenke]",
+                     "0=20",
+                     "1=" + Number("5,12", separator),
+                     "[Menge]",
+                     "0=500",
+                     "1=20"});
 }
 
 // The state that opening ExampleDocument(separator) leaves.
@@ -116,11 +140,33 @@ TEST(Save, WritesBackWhatOpenRead) {
         {"exampleUnderComma", ',', ExampleDocument(','), ExampleOpened(',')},
         {"exampleUnderPoint", '.', ExampleDocument('.'), ExampleOpened('.')},
         {"umlautsNoChoicesExtremeNumbers", ',',
-         Document({"[Algorithmus]", "Watson=0", "Widmark=0", "[Koerpermasse]", "Groesse=0", "Gewicht=1E-5",
-                   "Alter=2,5E15", "[Geschlecht]", "maennlich=0", "weiblich=0", "[Mageninhalt]", "F\xFCllegrad=-1",
-                   "[Zeitraum]", "BeginnStd=0", "BeginnMin=0", "EndeStd=0", "EndeMin=0", "[Gesamt]",
-                   "AlkoholInGramm=0,0001", "[Summe]", "0=Kr\xE4uterlik\xF6r / 30 % - 20 ml", "[ListeItems]",
-                   "Zahl=1", "[Getraenke]", "0=4,8", "[Menge]", "0=20"}),
+         Document({"[Algorithmus]",
+                   "Watson=0",
+                   "Widmark=0",
+                   "[Koerpermasse]",
+                   "Groesse=0",
+                   "Gewicht=1E-5",
+                   "Alter=2,5E15",
+                   "[Geschlecht]",
+                   "maennlich=0",
+                   "weiblich=0",
+                   "[Mageninhalt]",
+                   "F\xFCllegrad=-1",
+                   "[Zeitraum]",
+                   "BeginnStd=0",
+                   "BeginnMin=0",
+                   "EndeStd=0",
+                   "EndeMin=0",
+                   "[Gesamt]",
+                   "AlkoholInGramm=0,0001",
+                   "[Summe]",
+                   "0=Kr\xE4uterlik\xF6r / 30 % - 20 ml",
+                   "[ListeItems]",
+                   "Zahl=1",
+                   "[Getraenke]",
+                   "0=4,8",
+                   "[Menge]",
+                   "0=20"}),
          [](DocumentState& s) {
              s.fields = s.values = {"0", "1E-5", "2,5E15", "0", "0", "0", "0"};
              s.method = s.sex = "-";
@@ -209,25 +255,46 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
         Lines clockFields;  // Edit6 to Edit9 afterwards
     };
     const Row rows[] = {
-        {"clockFieldNoNumber", kDoc, true,
-         [](DocumentFixture& run) { run.SetFields({"", "", "", "20", "", "23", "3O"}); },
-         "'3O' ist kein gültiger Gleitkommawert", {"20", "0", "23", "3O"}},
-        {"scratchLineNoNumber", kDoc, true,
-         [](DocumentFixture& run) { run.SetDrinks({"Bier", "Korn"}, {"20", "5.12"}, {"500", "20"}); },
-         "'5.12' ist kein gültiger Gleitkommawert", {"20", "0", "23", "30"}},
-        {"folderInPlace", kDoc, false, [](DocumentFixture&) { fs::create_directory(kDoc); },
-         "nach doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
-        {"newFileInMissingFolder", "fehlt/doc.pgw", false, [](DocumentFixture&) {},
-         "nach fehlt/doc.pgw kann nicht geschrieben werden", {"20", "0", "23", "30"}},
+        {"clockFieldNoNumber",
+         kDoc,
+         true,
+         [](DocumentFixture& run) {
+             run.SetFields({"", "", "", "20", "", "23", "3O"});
+         },
+         "'3O' ist kein gültiger Gleitkommawert",
+         {"20", "0", "23", "3O"}},
+        {"scratchLineNoNumber",
+         kDoc,
+         true,
+         [](DocumentFixture& run) {
+             run.SetDrinks({"Bier", "Korn"}, {"20", "5.12"}, {"500", "20"});
+         },
+         "'5.12' ist kein gültiger Gleitkommawert",
+         {"20", "0", "23", "30"}},
+        {"folderInPlace",
+         kDoc,
+         false,
+         [](DocumentFixture&) { fs::create_directory(kDoc); },
+         "nach doc.pgw kann nicht geschrieben werden",
+         {"20", "0", "23", "30"}},
+        {"newFileInMissingFolder",
+         "fehlt/doc.pgw",
+         false,
+         [](DocumentFixture&) {},
+         "nach fehlt/doc.pgw kann nicht geschrieben werden",
+         {"20", "0", "23", "30"}},
         // Refused before an empty clock field is set to "0".
-        {"fileAboveTheBound", kDoc, false,
+        {"fileAboveTheBound",
+         kDoc,
+         false,
          [](DocumentFixture& run) {
              std::string bytes = TempWorkDir::ReadBytes(fs::path(PEGELWART_TEST_DATA_DIR) / "hand-edited.pgw");
              bytes.resize(TIniFile::kMaxFileBytes + 1, ';');
              TempWorkDir::WriteBytes(kDoc, bytes);
              run.window.SetEditText(EditId::Edit7, "");
          },
-         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument", {"20", "", "23", "30"}},
+         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument",
+         {"20", "", "23", "30"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -22,11 +22,10 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 using Lines = std::vector<std::string>;
 
-const Lines kStrengthPairs{"0=5",  "1=10", "2=10", "3=18",  "4=20",  "5=30",
+const Lines kStrengthPairs{"0=5",  "1=10", "2=10", "3=18", "4=20",  "5=30",
                            "6=32", "7=33", "8=35", "9=40", "10=50", "11=55"};
-const Lines kMillilitrePairs{"0=10",   "1=20",    "2=40",    "3=100",   "4=200",
-                             "5=300",  "6=330",   "7=400",   "8=500",   "9=700",
-                             "10=1000", "11=2000", "12=3000", "13=4000", "14=5000"};
+const Lines kMillilitrePairs{"0=10",  "1=20",  "2=40",    "3=100",   "4=200",   "5=300",   "6=330",  "7=400",
+                             "8=500", "9=700", "10=1000", "11=2000", "12=3000", "13=4000", "14=5000"};
 
 Lines Concat(Lines first, const Lines& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -211,9 +210,9 @@ TEST_F(CataloguesTest, MissingCatalogueStopsLoadingAtThatFile) {
         Calculation fresh(WorkingFolder(std::filesystem::current_path()), FormatSettings());
         WriteCatalogues(CrLfBytes(Numbered("Getraenk", 12)), CrLfBytes(Numbered("Menge", 15)));
         std::filesystem::remove(row.missing);
-        EXPECT_THAT([&] { LoadCatalogues(fresh); },
-                    ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.missing +
-                                                       " kann nicht geöffnet werden")));
+        EXPECT_THAT(
+            [&] { LoadCatalogues(fresh); },
+            ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.missing + " kann nicht geöffnet werden")));
         EXPECT_EQ(fresh.drinks.GetraenkeListe.Lines().size(), row.drinkLines);
         EXPECT_TRUE(fresh.drinks.MengeListe.Lines().empty());
     }

@@ -29,14 +29,14 @@ using testing::ThrowsMessage;
 using Lines = std::vector<std::string>;
 
 // Positions in the shipped catalogues.
-constexpr int kBier = 0;            // 5 %
-constexpr int kSherry = 3;          // 18 %
-constexpr int kWodka = 9;           // 40 %
-constexpr int kSelbstgebrannt = 12; // beyond the strength table
+constexpr int kBier = 0;             // 5 %
+constexpr int kSherry = 3;           // 18 %
+constexpr int kWodka = 9;            // 40 %
+constexpr int kSelbstgebrannt = 12;  // beyond the strength table
 constexpr int k10ml = 0;
 constexpr int k330ml = 6;
 constexpr int k500ml = 8;
-constexpr int k10Liter = 15;        // beyond the amount table
+constexpr int k10Liter = 15;  // beyond the amount table
 
 // The shipped catalogues with one line more than the built-in tables, ready
 // as after start-up, and both scratch files empty.
@@ -304,9 +304,9 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
 TEST_F(ConsumedDrinksTest, NumberErrorQuotesAtMostHundredCharacters) {
     const std::string longLine(1'000'000, 'x');
     TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n" + longLine + "\r\n");
-    EXPECT_THAT([&] { ReloadAlkoholInGramm(calculation); },
-                ThrowsMessage<PlatformError>(
-                    StrEq("'" + longLine.substr(0, 100) + "…' ist kein gültiger Gleitkommawert")));
+    EXPECT_THAT(
+        [&] { ReloadAlkoholInGramm(calculation); },
+        ThrowsMessage<PlatformError>(StrEq("'" + longLine.substr(0, 100) + "…' ist kein gültiger Gleitkommawert")));
 }
 
 TEST_F(ConsumedDrinksTest, ChoiceWithoutBuiltInNumberAddsNothing) {
@@ -357,9 +357,8 @@ TEST_F(ConsumedDrinksTest, UnwritableScratchFilePutsEverythingBack) {
         BlockWithFolder(row.blocked);
         const std::string before = State();
 
-        EXPECT_THAT([&] { row.command(); },
-                    ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.blocked +
-                                                       " kann nicht erstellt werden")));
+        EXPECT_THAT([&] { row.command(); }, ThrowsMessage<PlatformError>(StrEq(std::string("Datei ") + row.blocked +
+                                                                               " kann nicht erstellt werden")));
         EXPECT_EQ(State(), before);
     }
 }

@@ -44,13 +44,13 @@ struct Entry {
 const std::vector<Entry>& DocumentEntries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> all{
-            {"Algorithmus", "Watson", Kind::Flag},        {"Algorithmus", "Widmark", Kind::Flag},
-            {"Koerpermasse", "Groesse", Kind::Number},    {"Koerpermasse", "Gewicht", Kind::Number},
-            {"Koerpermasse", "Alter", Kind::Number},      {"Geschlecht", "maennlich", Kind::Flag},
-            {"Geschlecht", "weiblich", Kind::Flag},       {"Mageninhalt", "Füllegrad", Kind::Integer},
-            {"Zeitraum", "BeginnStd", Kind::Number},      {"Zeitraum", "BeginnMin", Kind::Number},
-            {"Zeitraum", "EndeStd", Kind::Number},        {"Zeitraum", "EndeMin", Kind::Number},
-            {"Gesamt", "AlkoholInGramm", Kind::Number},   {"ListeItems", "Zahl", Kind::Integer},
+            {"Algorithmus", "Watson", Kind::Flag},      {"Algorithmus", "Widmark", Kind::Flag},
+            {"Koerpermasse", "Groesse", Kind::Number},  {"Koerpermasse", "Gewicht", Kind::Number},
+            {"Koerpermasse", "Alter", Kind::Number},    {"Geschlecht", "maennlich", Kind::Flag},
+            {"Geschlecht", "weiblich", Kind::Flag},     {"Mageninhalt", "Füllegrad", Kind::Integer},
+            {"Zeitraum", "BeginnStd", Kind::Number},    {"Zeitraum", "BeginnMin", Kind::Number},
+            {"Zeitraum", "EndeStd", Kind::Number},      {"Zeitraum", "EndeMin", Kind::Number},
+            {"Gesamt", "AlkoholInGramm", Kind::Number}, {"ListeItems", "Zahl", Kind::Integer},
         };
         for (int i = 0; i < kDrinkKeys; ++i) {
             all.push_back({"Summe", IntToStr(i), Kind::Text});

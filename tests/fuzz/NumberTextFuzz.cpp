@@ -77,8 +77,7 @@ void CheckText(std::string_view text) {
     if (const std::optional<double> point = ParseFloat(text, kPoint)) {
         Require(SameDouble(leading, *point), "LeadingNumber reads a text StrToFloat accepts as StrToFloat does", text);
     }
-    Require(SameDouble(LeadingNumber(std::string(text) + "x"), leading), "LeadingNumber ignores what follows",
-            text);
+    Require(SameDouble(LeadingNumber(std::string(text) + "x"), leading), "LeadingNumber ignores what follows", text);
 }
 
 }  // namespace

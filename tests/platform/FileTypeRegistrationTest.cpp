@@ -40,7 +40,8 @@ std::string ExpectedEntry(const std::string& exec) {
            "Name=Pegelwart\n"
            "NoDisplay=true\n"
            "MimeType=application/x-pgwfile;\n"
-           "Exec=" + exec + "\n";
+           "Exec=" +
+           exec + "\n";
 }
 
 void MakeExecutable(const fs::path& file, const std::string& content) {
@@ -84,8 +85,7 @@ TEST_F(FileTypeRegistrationTest, WritesMimePackageAndDesktopEntry) {
     test::TakeFlushes();
     Register({"/opt/pegelwart/bin/pegelwart"});
     EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kPackage), kExpectedPackage);
-    EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry),
-              ExpectedEntry("\"/opt/pegelwart/bin/pegelwart\" %f"));
+    EXPECT_EQ(TempWorkDir::ReadBytes(dataHome / kEntry), ExpectedEntry("\"/opt/pegelwart/bin/pegelwart\" %f"));
 
     // A power loss must not take the renames back: each folder is flushed
     // once its file stands in it.
@@ -291,8 +291,7 @@ TEST_F(FileTypeRegistrationTest, InstalledEntryTakesTheirPlace) {
         {"buildFolderStartBesideTheShippedEntry", "", shipped, buildFolderProgram, false},
         {"programByPath", "", installed + "Exec=" + program.string() + " --user-folder %F\n" + ourType,
          buildFolderProgram, false},
-        {"programQuoted", "",
-         installed + "Exec=\"" + spacedProgram.string() + "\" \"--user-folder\" %f\n" + ourType,
+        {"programQuoted", "", installed + "Exec=\"" + spacedProgram.string() + "\" \"--user-folder\" %f\n" + ourType,
          buildFolderProgram, false},
         {"installedForTheUser", installed + "Exec=pegelwart --user-folder %f\n" + ourType, "", buildFolderProgram,
          false},

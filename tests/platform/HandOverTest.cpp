@@ -74,7 +74,8 @@ TEST(HandOver, TheRunningProgramReceivesTheDocumentAndAnswers) {
     std::optional<HandOverListener> listener = HandOverListener::Listen(path);
     ASSERT_TRUE(listener);
     // Any bytes a file name may hold, and none at all (only the window is asked for).
-    for (const std::string& document : {std::string("/home/anna/Geburtstag \xe4\xf6\xfc \xc3\xa4.pgw"), std::string()}) {
+    for (const std::string& document :
+         {std::string("/home/anna/Geburtstag \xe4\xf6\xfc \xc3\xa4.pgw"), std::string()}) {
         auto sent = std::async(std::launch::async, [&] { return HandOverDocument(path, document, 5s); });
         std::string received = "untouched";
         EXPECT_EQ(ServeOne(*listener, received), HandOverRequest::State::Complete);

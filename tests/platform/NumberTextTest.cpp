@@ -56,8 +56,7 @@ TEST(FloatToStr, WritesFifteenDigitsUnderEitherSeparator) {
         {"largeExponentTie", 1234567890123445.0, "1,23456789012345E15"},
         {"largestCutToReadBack", std::numeric_limits<double>::max(), "1,79769313486231E308"},
         {"negativeLargestCutToReadBack", -std::numeric_limits<double>::max(), "-1,79769313486231E308"},
-        {"belowLargestCutToReadBack", std::nextafter(std::numeric_limits<double>::max(), 0.0),
-         "1,79769313486231E308"},
+        {"belowLargestCutToReadBack", std::nextafter(std::numeric_limits<double>::max(), 0.0), "1,79769313486231E308"},
         {"nearLargestAsEver", 1.7976931348623e308, "1,7976931348623E308"},
         {"smallest", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
         {"infinity", infinity, "INF"},
@@ -127,7 +126,8 @@ TEST(StrToFloat, AcceptsNumbersOfTheSeparator) {
 
 TEST(StrToFloat, RejectsAnythingElseNamingTheText) {
     const char* const rows[] = {
-        "", " ", "7.5", "1,2,3", "1 2", "1E", "1E+", "E5", "abc", "+", "-", ",", "--1", "1,5x", "\t1", "1E400", "-1E400",
+        "",  " ", "7.5", "1,2,3", "1 2",  "1E",  "1E+",   "E5",     "abc",
+        "+", "-", ",",   "--1",   "1,5x", "\t1", "1E400", "-1E400",
     };
     for (const char* comma : rows) {
         SCOPED_TRACE(comma);
@@ -199,32 +199,13 @@ TEST(LeadingNumber, TakesTheLongestNumberAtTheStart) {
     };
     const double huge = HUGE_VAL;
     const Row rows[] = {
-        {"", 0.0},
-        {"abc", 0.0},
-        {"-", 0.0},
-        {".", 0.0},
-        {"- 5", 0.0},
-        {"e5", 0.0},
-        {"180", 180.0},
-        {"  75kg", 75.0},
-        {"\t\n 3", 3.0},
-        {"+7", 7.0},
-        {"-2.5", -2.5},
-        {".5", 0.5},
-        {"5.", 5.0},
-        {"1.2.3", 1.2},
-        {"1,5", 1.0},
-        {"12:30", 12.0},
-        {"1e", 1.0},
-        {"1e+", 1.0},
-        {"1e3", 1000.0},
-        {"1E-2x", 0.01},
-        {"0.1", 0.1},
-        {"1e400", huge},
-        {"-1e400", -huge},
-        {"0.001e99999999999999999999", huge},
-        {"1e-400", 0.0},
-        {"0e999", 0.0},
+        {"", 0.0},       {"abc", 0.0},    {"-", 0.0},        {".", 0.0},
+        {"- 5", 0.0},    {"e5", 0.0},     {"180", 180.0},    {"  75kg", 75.0},
+        {"\t\n 3", 3.0}, {"+7", 7.0},     {"-2.5", -2.5},    {".5", 0.5},
+        {"5.", 5.0},     {"1.2.3", 1.2},  {"1,5", 1.0},      {"12:30", 12.0},
+        {"1e", 1.0},     {"1e+", 1.0},    {"1e3", 1000.0},   {"1E-2x", 0.01},
+        {"0.1", 0.1},    {"1e400", huge}, {"-1e400", -huge}, {"0.001e99999999999999999999", huge},
+        {"1e-400", 0.0}, {"0e999", 0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

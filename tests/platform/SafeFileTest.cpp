@@ -67,9 +67,9 @@ TEST(ReplaceFile, WritesANewFileInPlaceOfWhateverStoodThere) {
 
         EXPECT_EQ(TempWorkDir::FileState("liste.txt"), "neu\r\n");
         EXPECT_EQ(TempWorkDir::FileState("anderes.txt"), row.otherAfter);
-        const std::set<std::string> expected =
-            row.otherAfter == "<missing>" ? std::set<std::string>{"liste.txt"}
-                                          : std::set<std::string>{"anderes.txt", "liste.txt"};
+        const std::set<std::string> expected = row.otherAfter == "<missing>"
+                                                   ? std::set<std::string>{"liste.txt"}
+                                                   : std::set<std::string>{"anderes.txt", "liste.txt"};
         EXPECT_EQ(TempWorkDir::Entries(), expected);
     }
 }
@@ -138,34 +138,45 @@ TEST(ReplaceFile, WritesTheTargetOfLinksWhenAsked) {
     };
     const Row rows[] = {
         {"noLink", "doc.pgw", [] { TempWorkDir::WriteBytes("doc.pgw", "alt"); }, "doc.pgw", {}},
-        {"linkBeside", "doc.pgw",
+        {"linkBeside",
+         "doc.pgw",
          [] {
              TempWorkDir::WriteBytes("echt.pgw", "alt");
              fs::create_symlink("echt.pgw", "doc.pgw");
          },
-         "echt.pgw", {"doc.pgw"}},
-        {"chainIntoAnotherFolder", "doc.pgw",
+         "echt.pgw",
+         {"doc.pgw"}},
+        {"chainIntoAnotherFolder",
+         "doc.pgw",
          [] {
              fs::create_directory("geteilt");
              TempWorkDir::WriteBytes("geteilt/echt.pgw", "alt");
              fs::create_symlink("geteilt/echt.pgw", "zwischen.pgw");
              fs::create_symlink("zwischen.pgw", "doc.pgw");
          },
-         "geteilt/echt.pgw", {"doc.pgw", "zwischen.pgw"}},
-        {"relativeToTheLinksFolder", "unter/doc.pgw",
+         "geteilt/echt.pgw",
+         {"doc.pgw", "zwischen.pgw"}},
+        {"relativeToTheLinksFolder",
+         "unter/doc.pgw",
          [] {
              fs::create_directory("unter");
              TempWorkDir::WriteBytes("echt.pgw", "alt");
              fs::create_symlink("../echt.pgw", "unter/doc.pgw");
          },
-         "echt.pgw", {"unter/doc.pgw"}},
-        {"absoluteLink", "doc.pgw",
+         "echt.pgw",
+         {"unter/doc.pgw"}},
+        {"absoluteLink",
+         "doc.pgw",
          [] {
              TempWorkDir::WriteBytes("echt.pgw", "alt");
              fs::create_symlink(fs::absolute("echt.pgw"), "doc.pgw");
          },
-         "echt.pgw", {"doc.pgw"}},
-        {"danglingLinkMakesItsTarget", "doc.pgw", [] { fs::create_symlink("echt.pgw", "doc.pgw"); }, "echt.pgw",
+         "echt.pgw",
+         {"doc.pgw"}},
+        {"danglingLinkMakesItsTarget",
+         "doc.pgw",
+         [] { fs::create_symlink("echt.pgw", "doc.pgw"); },
+         "echt.pgw",
          {"doc.pgw"}},
     };
     for (const Row& row : rows) {
@@ -212,7 +223,8 @@ TEST(ReplaceFile, RefusesLinksThatLeadNowhere) {
              fs::create_symlink("doc.pgw", "zwischen.pgw");
          }},
         {"intoAMissingFolder", [] { fs::create_symlink("fehlt/echt.pgw", "doc.pgw"); }},
-        {"atAFolder", [] {
+        {"atAFolder",
+         [] {
              fs::create_directory("ordner");
              fs::create_symlink("ordner", "doc.pgw");
          }},

@@ -119,7 +119,11 @@ TEST(StringListFile, FileHasLinesAsLoadingWouldTell) {
     };
     const Row rows[] = {
         {"empty", "", false},
-        {"zeroByteFirst", std::string("\0" "13,2\r\n", 7), false},
+        {"zeroByteFirst",
+         std::string("\0"
+                     "13,2\r\n",
+                     7),
+         false},
         {"lineEndOnly", "\r\n", true},
         {"lineWithoutEnd", "20", true},
     };
@@ -142,7 +146,9 @@ TEST(StringListFile, FileHasLinesRefusesWhatLoadingRefuses) {
     fs::create_directory("ordner");
     for (const char* name : {"liste.txt", "ordner", "fehlt.txt"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(PlatformErrorMessage([&] { TStringList::FileHasLines({name, name}); }),
+        EXPECT_EQ(PlatformErrorMessage([&] {
+                      TStringList::FileHasLines({name, name});
+                  }),
                   std::string("Datei ") + name + " kann nicht geöffnet werden");
     }
 }
@@ -205,8 +211,7 @@ TEST(StringList, IndexOutsideListNamesTheIndex) {
     TStringList list = ListOf({"a", "b", "c"});
     for (int index : {-1, 3, 5}) {
         SCOPED_TRACE(index);
-        const std::string message =
-            "Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")";
+        const std::string message = "Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")";
         EXPECT_EQ(PlatformErrorMessage([&] { list.Delete(index); }), message);
         EXPECT_EQ(PlatformErrorMessage([&] { list.Strings(index); }), message);
     }
@@ -223,16 +228,8 @@ TEST(StringListValues, ReadsFirstLineWithMatchingName) {
         const char* value;
     };
     const Row rows[] = {
-        {"Name", "erste"},
-        {"NAME", "erste"},
-        {"a", "b=c"},
-        {"10", "50"},
-        {"1", ""},
-        {"1x", ""},
-        {"Bier 5 %", ""},
-        {"ärger", "groß"},
-        {"leer", ""},
-        {"fehlt", ""},
+        {"Name", "erste"}, {"NAME", "erste"}, {"a", "b=c"},      {"10", "50"}, {"1", ""},
+        {"1x", ""},        {"Bier 5 %", ""},  {"ärger", "groß"}, {"leer", ""}, {"fehlt", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -251,7 +248,8 @@ TEST(StringListValues, SetReplacesFirstMatchInPlaceOrAppends) {
 
 TEST(StringListValues, CatalogueLineNamedLikeAPairIsReplaced) {
     TStringList list = ListOf({"Bier", "Wein", "3=Sekt"});
-    for (int position = 0; position < 4; ++position) list.SetValue(std::to_string(position), std::to_string(position * 5));
+    for (int position = 0; position < 4; ++position)
+        list.SetValue(std::to_string(position), std::to_string(position * 5));
     EXPECT_EQ(list.Lines(), (Lines{"Bier", "Wein", "3=15", "0=0", "1=5", "2=10"}));
 }
 

@@ -29,15 +29,8 @@ TEST(Win1252, DecodesToTheStandardCharacters) {
         const char* utf8;
     };
     const Row rows[] = {
-        {"Lik\xF6r", "Likör"},
-        {"\x80", "€"},
-        {"\x81", "\xC2\x81"},
-        {"\x8A\x9A", "Šš"},
-        {"\x93\x94", "“”"},
-        {"\x9D", "\xC2\x9D"},
-        {"\x9F", "Ÿ"},
-        {"\xA0", "\xC2\xA0"},
-        {"\xDF\xFF", "ßÿ"},
+        {"Lik\xF6r", "Likör"}, {"\x80", "€"}, {"\x81", "\xC2\x81"}, {"\x8A\x9A", "Šš"}, {"\x93\x94", "“”"},
+        {"\x9D", "\xC2\x9D"},  {"\x9F", "Ÿ"}, {"\xA0", "\xC2\xA0"}, {"\xDF\xFF", "ßÿ"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.utf8);
@@ -59,10 +52,16 @@ TEST(Win1252, EncodesWhatItCanAndMarksTheRest) {
         {"arrowNotInSet", "a→b", "a?b"},
         {"emojiIsOneCharacter", "😀", "?"},
         {"c1ControlWithoutByte", "\xC2\x80", "?"},
-        {"strayContinuation", "\x80" "a", "?a"},
+        {"strayContinuation",
+         "\x80"
+         "a",
+         "?a"},
         {"invalidLead", "\xFF", "?"},
         {"truncatedAtEnd", "a\xC3", "a?"},
-        {"truncatedBeforeAscii", "\xE2\x82" "b", "??b"},
+        {"truncatedBeforeAscii",
+         "\xE2\x82"
+         "b",
+         "??b"},
         {"overlong", "\xC0\xAF", "??"},
         {"surrogate", "\xED\xA0\x80", "???"},
         {"beyondUnicode", "\xF4\x90\x80\x80", "????"},

@@ -25,13 +25,13 @@ public:
                                    {RadioId::RadioButton4, false},
                                    {RadioId::RadioButton5, true},
                                    {RadioId::RadioButton6, false}};
-    std::map<ComboId, Combo> combos{{ComboId::ComboBox1, {}},
-                                    {ComboId::ComboBox2, {}},
-                                    {ComboId::ComboBox3,
-                                     {{"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit",
-                                       "normale Mahlzeit", "grosse Mahlzeit"},
-                                      "leerer Magen",
-                                      0}}};
+    std::map<ComboId, Combo> combos{
+        {ComboId::ComboBox1, {}},
+        {ComboId::ComboBox2, {}},
+        {ComboId::ComboBox3,
+         {{"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit", "normale Mahlzeit", "grosse Mahlzeit"},
+          "leerer Magen",
+          0}}};
     std::vector<std::string> listBox;
     int listBoxSelected = -1;
     int listBoxRepaints = 0;

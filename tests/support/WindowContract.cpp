@@ -8,10 +8,9 @@ namespace pegelwart::test {
 namespace {
 
 const std::pair<EditId, const char*> kEdits[] = {
-    {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},
-    {EditId::Edit5, "Edit5"},   {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},
-    {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},   {EditId::Edit11, "Edit11"},
-    {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
+    {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},   {EditId::Edit5, "Edit5"},
+    {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},   {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},
+    {EditId::Edit11, "Edit11"}, {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
 };
 const std::pair<RadioId, const char*> kRadios[] = {
     {RadioId::RadioButton3, "RadioButton3"},
@@ -37,9 +36,7 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string Text(bool value) { return value ? "true" : "false"; }
 
-std::string Text(const WindowState::Choice& choice) {
-    return std::to_string(choice.index) + " " + Quoted(choice.text);
-}
+std::string Text(const WindowState::Choice& choice) { return std::to_string(choice.index) + " " + Quoted(choice.text); }
 
 std::string Text(const std::vector<std::string>& lines) {
     std::string text = "[";
@@ -51,12 +48,14 @@ template <typename Value>
 void Compare(const char* control, const Value& expected, const Value& actual,
              const std::function<void(const std::string&)>& report) {
     if constexpr (std::is_same_v<Value, std::string>) {
-        if (expected != actual) report(std::string(control) + ": expected " + Quoted(expected) + ", got " + Quoted(actual));
+        if (expected != actual)
+            report(std::string(control) + ": expected " + Quoted(expected) + ", got " + Quoted(actual));
     } else if constexpr (std::is_same_v<Value, int>) {
         if (expected != actual)
             report(std::string(control) + ": expected " + std::to_string(expected) + ", got " + std::to_string(actual));
     } else {
-        if (!(expected == actual)) report(std::string(control) + ": expected " + Text(expected) + ", got " + Text(actual));
+        if (!(expected == actual))
+            report(std::string(control) + ": expected " + Text(expected) + ", got " + Text(actual));
     }
 }
 
@@ -115,11 +114,17 @@ std::vector<ContractRow> MakeRows() {
 
         // The item index follows the chosen item while its text is shown.
         {"stomachLastItem", [](Window& w, Probe&) { w.SetComboItemIndex(ComboId::ComboBox3, 4); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {4, "grosse Mahlzeit"}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {4, "grosse Mahlzeit"};
+         }},
         {"stomachNone", [](Window& w, Probe&) { w.SetComboItemIndex(ComboId::ComboBox3, -1); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {-1, ""}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {-1, ""};
+         }},
         {"stomachPastTheEnd", [](Window& w, Probe&) { w.SetComboItemIndex(ComboId::ComboBox3, 5); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {-1, ""}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {-1, ""};
+         }},
         {"catalogueFilledChoosesNothing",
          [](Window& w, Probe&) { w.SetComboItems(ComboId::ComboBox1, kTwoDrinkChoices); }, [](State&) {}},
         {"catalogueSecondItem",
@@ -127,13 +132,17 @@ std::vector<ContractRow> MakeRows() {
              w.SetComboItems(ComboId::ComboBox1, kTwoDrinkChoices);
              w.SetComboItemIndex(ComboId::ComboBox1, 1);
          },
-         [](State& s) { s.combos[ComboId::ComboBox1] = {1, "Wein / 10 %"}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox1] = {1, "Wein / 10 %"};
+         }},
         {"repeatedTextKeepsTheChosenPosition",
          [](Window& w, Probe&) {
              w.SetComboItems(ComboId::ComboBox2, {"0,5 l", "0,2 l", "0,5 l"});
              w.SetComboItemIndex(ComboId::ComboBox2, 2);
          },
-         [](State& s) { s.combos[ComboId::ComboBox2] = {2, "0,5 l"}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox2] = {2, "0,5 l"};
+         }},
         {"refillDropsTheChoice",
          [](Window& w, Probe&) {
              w.SetComboItems(ComboId::ComboBox1, kTwoDrinkChoices);
@@ -149,12 +158,18 @@ std::vector<ContractRow> MakeRows() {
          [](State&) {}},
         {"typedItemTextChoosesThatItem",
          [](Window&, Probe& p) { p.UserTypesComboText(ComboId::ComboBox3, "mittlere Mahlzeit"); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {2, "mittlere Mahlzeit"}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {2, "mittlere Mahlzeit"};
+         }},
         {"typedOtherTextChoosesNothing", [](Window&, Probe& p) { p.UserTypesComboText(ComboId::ComboBox3, "Salat"); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {-1, ""}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {-1, ""};
+         }},
         {"typedTextInOtherCaseChoosesNothing",
          [](Window&, Probe& p) { p.UserTypesComboText(ComboId::ComboBox3, "Mittlere Mahlzeit"); },
-         [](State& s) { s.combos[ComboId::ComboBox3] = {-1, ""}; }},
+         [](State& s) {
+             s.combos[ComboId::ComboBox3] = {-1, ""};
+         }},
 
         // Lines keep the order added; only the user selects one, and every
         // change of the lines by a command drops the selection.
@@ -186,14 +201,18 @@ std::vector<ContractRow> MakeRows() {
              p.UserSelectsListLine(1);
              w.ListBoxDelete(1);
          },
-         [](State& s) { s.listBox = {kThreeDrinks[0], kThreeDrinks[2]}; }},
+         [](State& s) {
+             s.listBox = {kThreeDrinks[0], kThreeDrinks[2]};
+         }},
         {"deletingAnotherLine",
          [](Window& w, Probe& p) {
              AddThreeDrinks(w);
              p.UserSelectsListLine(2);
              w.ListBoxDelete(0);
          },
-         [](State& s) { s.listBox = {kThreeDrinks[1], kThreeDrinks[2]}; }},
+         [](State& s) {
+             s.listBox = {kThreeDrinks[1], kThreeDrinks[2]};
+         }},
         {"clearing",
          [](Window& w, Probe& p) {
              AddThreeDrinks(w);
@@ -221,9 +240,8 @@ WindowState StartState() {
                     {RadioId::RadioButton4, false},
                     {RadioId::RadioButton5, true},
                     {RadioId::RadioButton6, false}};
-    state.combos = {{ComboId::ComboBox1, {-1, ""}},
-                    {ComboId::ComboBox2, {-1, ""}},
-                    {ComboId::ComboBox3, {0, "leerer Magen"}}};
+    state.combos = {
+        {ComboId::ComboBox1, {-1, ""}}, {ComboId::ComboBox2, {-1, ""}}, {ComboId::ComboBox3, {0, "leerer Magen"}}};
     state.labelsShown = {{LabelId::Label18, true}, {LabelId::Label23, true}};
     return state;
 }

@@ -110,7 +110,8 @@ private Q_SLOTS:
         ExecWith(Form4, [&] { shownAt = Form4.geometry(); });
 
         const QPoint offCentre = shownAt.center() - Form4.screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString("shown at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        QVERIFY2(offCentre.manhattanLength() <= 1,
+                 qPrintable(QString("shown at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
     }
 
     void logoOpensWebSiteAndBoxStaysOpen() {

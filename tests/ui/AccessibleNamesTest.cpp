@@ -64,8 +64,7 @@ private Q_SLOTS:
             {"Edit13", QStringLiteral("Maximum"), {}},
             {"Edit1", QStringLiteral("Fahrtüchtig frühstens ab"), hour},
             {"Edit16", QStringLiteral("Alkohol abgebaut um"), hour},
-            {"Image1", QStringLiteral("Logo www.quendrik.de"),
-             QStringLiteral("Öffnet www.quendrik.de im Webbrowser")},
+            {"Image1", QStringLiteral("Logo www.quendrik.de"), QStringLiteral("Öffnet www.quendrik.de im Webbrowser")},
         };
         for (const Row& row : rows) QTest::newRow(row.control) << row.viaLabel << row.name << row.description;
     }

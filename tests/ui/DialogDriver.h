@@ -35,8 +35,7 @@ inline Opening OpenWith(QDialog& dialog, const std::function<void()>& action, co
         opening.firstFocus = dialog.focusWidget();
         action();
         opening.openAfter = dialog.isVisible();
-        if (opening.openAfter)
-            dialog.close();
+        if (opening.openAfter) dialog.close();
     });
     opening.result = open();
     return opening;
@@ -77,7 +76,8 @@ private:
         // Queued: a step that opens a nested modal window must not run inside
         // this timer's slot, or the timer would never fire again.
         Step step = next_ < steps_.size() ? steps_[next_++] : [](QWidget* window) { window->close(); };
-        QMetaObject::invokeMethod(modal, [step, modal] { step(modal); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            modal, [step, modal] { step(modal); }, Qt::QueuedConnection);
     }
 
     std::vector<Step> steps_;

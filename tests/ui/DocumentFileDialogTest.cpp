@@ -110,10 +110,14 @@ void DocumentFileDialogTest::confirmedName_data() {
     QTest::addColumn<DocumentFileDialog::Mode>("mode");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("open missing file") << DocumentFileDialog::Mode::Open << "fehlt.pgw" << "fehlt.pgw";
-    QTest::newRow("open without extension") << DocumentFileDialog::Mode::Open << "abend" << "abend";
-    QTest::newRow("save adds extension") << DocumentFileDialog::Mode::Save << "abend" << "abend.pgw";
-    QTest::newRow("save keeps other extension") << DocumentFileDialog::Mode::Save << "abend.txt" << "abend.txt";
+    QTest::newRow("open missing file") << DocumentFileDialog::Mode::Open << "fehlt.pgw"
+                                       << "fehlt.pgw";
+    QTest::newRow("open without extension") << DocumentFileDialog::Mode::Open << "abend"
+                                            << "abend";
+    QTest::newRow("save adds extension") << DocumentFileDialog::Mode::Save << "abend"
+                                         << "abend.pgw";
+    QTest::newRow("save keeps other extension") << DocumentFileDialog::Mode::Save << "abend.txt"
+                                                << "abend.txt";
 }
 
 void DocumentFileDialogTest::confirmedName() {

@@ -13,9 +13,9 @@
 using pegelwart::FormatSettings;
 using pegelwart::HourDialog;
 using pegelwart::test::ExecWith;
+using pegelwart::test::FakeUserDialogs;
 using pegelwart::test::Opening;
 using pegelwart::test::OpenWith;
-using pegelwart::test::FakeUserDialogs;
 
 namespace {
 
@@ -66,12 +66,12 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("label2Place");
         QTest::addColumn<QRect>("button1Geometry");
 
-        QTest::newRow("Form2") << "Form2" << "Trinkbeginn" << QSize(286, 38) << "Uhrzeit Trinkbeginn Std."
-                               << QPoint(16, 11) << QRect(136, 8, 33, 21) << QPoint(176, 11)
-                               << QRect(216, 8, 57, 21);
-        QTest::newRow("Form3") << "Form3" << "Trinkende" << QSize(279, 38) << "Uhrzeit Trinkende Std."
-                               << QPoint(16, 11) << QRect(128, 8, 33, 21) << QPoint(168, 11)
-                               << QRect(200, 8, 65, 21);
+        QTest::newRow("Form2") << "Form2"
+                               << "Trinkbeginn" << QSize(286, 38) << "Uhrzeit Trinkbeginn Std." << QPoint(16, 11)
+                               << QRect(136, 8, 33, 21) << QPoint(176, 11) << QRect(216, 8, 57, 21);
+        QTest::newRow("Form3") << "Form3"
+                               << "Trinkende" << QSize(279, 38) << "Uhrzeit Trinkende Std." << QPoint(16, 11)
+                               << QRect(128, 8, 33, 21) << QPoint(168, 11) << QRect(200, 8, 65, 21);
     }
     void layout() {
         QFETCH(QString, form);
@@ -122,15 +122,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("edit1After");
 
         const QString range = kRangeMessage;
-        QTest::newRow("Form2 7,5 comma") << "Form2" << ',' << "7,5" << "7.5" << "" << "7,5";
-        QTest::newRow("Form3 7.5 point") << "Form3" << '.' << "7.5" << "7.5" << "" << "7.5";
-        QTest::newRow("Form3 24") << "Form3" << ',' << "24" << "24" << "" << "24";
-        QTest::newRow("Form2 25") << "Form2" << ',' << "25" << "none" << "message Trinkbeginn: " + range << "";
-        QTest::newRow("Form3 -1") << "Form3" << ',' << "-1" << "none" << "message Trinkende: " + range << "";
-        QTest::newRow("Form2 7.5 comma") << "Form2" << ',' << "7.5" << "none"
-                                         << "error: '7.5' ist kein gültiger Gleitkommawert" << "7.5";
-        QTest::newRow("Form3 empty") << "Form3" << ',' << "" << "none"
-                                     << "error: '' ist kein gültiger Gleitkommawert" << "";
+        QTest::newRow("Form2 7,5 comma") << "Form2" << ',' << "7,5"
+                                         << "7.5"
+                                         << ""
+                                         << "7,5";
+        QTest::newRow("Form3 7.5 point") << "Form3" << '.' << "7.5"
+                                         << "7.5"
+                                         << ""
+                                         << "7.5";
+        QTest::newRow("Form3 24") << "Form3" << ',' << "24"
+                                  << "24"
+                                  << ""
+                                  << "24";
+        QTest::newRow("Form2 25") << "Form2" << ',' << "25"
+                                  << "none"
+                                  << "message Trinkbeginn: " + range << "";
+        QTest::newRow("Form3 -1") << "Form3" << ',' << "-1"
+                                  << "none"
+                                  << "message Trinkende: " + range << "";
+        QTest::newRow("Form2 7.5 comma") << "Form2" << ',' << "7.5"
+                                         << "none"
+                                         << "error: '7.5' ist kein gültiger Gleitkommawert"
+                                         << "7.5";
+        QTest::newRow("Form3 empty") << "Form3" << ',' << ""
+                                     << "none"
+                                     << "error: '' ist kein gültiger Gleitkommawert"
+                                     << "";
     }
     void okButton() {
         QFETCH(QString, form);
@@ -145,10 +162,13 @@ private Q_SLOTS:
         dialogs.onMessage = [&](const std::string&, const std::string&) { edit1AtMessage = dialog->Edit1->text(); };
 
         QString answered;
-        const auto opening = Ask(*dialog, [&] {
-            dialog->Edit1->setText(input);
-            dialog->Button1->click();
-        }, answered);
+        const auto opening = Ask(
+            *dialog,
+            [&] {
+                dialog->Edit1->setText(input);
+                dialog->Button1->click();
+            },
+            answered);
 
         QVERIFY(opening.wasModal);
         QCOMPARE(opening.result, int(QDialog::Rejected));
@@ -172,14 +192,20 @@ private Q_SLOTS:
         QString first;
         QString second;
 
-        Ask(*dialog, [&] {
-            dialog->Edit1->setText("7");
-            dialog->Button1->click();
-        }, first);
-        const auto opening = Ask(*dialog, [&] {
-            dialog->Edit1->setText("8");
-            dialog->close();
-        }, second);
+        Ask(
+            *dialog,
+            [&] {
+                dialog->Edit1->setText("7");
+                dialog->Button1->click();
+            },
+            first);
+        const auto opening = Ask(
+            *dialog,
+            [&] {
+                dialog->Edit1->setText("8");
+                dialog->close();
+            },
+            second);
 
         QCOMPARE(first, QString("7"));
         QCOMPARE(opening.result, int(QDialog::Rejected));
@@ -194,8 +220,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Form2") << "Form2" << "Edit1" << "Button1";
-        QTest::newRow("Form3") << "Form3" << "Button1" << "Edit1";
+        QTest::newRow("Form2") << "Form2"
+                               << "Edit1"
+                               << "Button1";
+        QTest::newRow("Form3") << "Form3"
+                               << "Button1"
+                               << "Edit1";
     }
     void focusAcrossOpenings() {
         QFETCH(QString, form);
@@ -228,16 +258,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("presses");
 
         const Qt::KeyboardModifiers none = Qt::NoModifier;
-        QTest::newRow("Form2 Return in Edit1") << "Form2" << "Edit1" << int(Qt::Key_Return) << none << false;
-        QTest::newRow("Form3 Return in Edit1") << "Form3" << "Edit1" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Form2 Return in Edit1") << "Form2"
+                                               << "Edit1" << int(Qt::Key_Return) << none << false;
+        QTest::newRow("Form3 Return in Edit1") << "Form3"
+                                               << "Edit1" << int(Qt::Key_Return) << none << false;
         QTest::newRow("Form2 keypad Enter in Edit1")
-            << "Form2" << "Edit1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
-        QTest::newRow("Form2 Escape in Edit1") << "Form2" << "Edit1" << int(Qt::Key_Escape) << none << false;
-        QTest::newRow("Form3 Escape on Button1") << "Form3" << "Button1" << int(Qt::Key_Escape) << none << false;
-        QTest::newRow("Form2 Return on Button1") << "Form2" << "Button1" << int(Qt::Key_Return) << none << true;
+            << "Form2"
+            << "Edit1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("Form2 Escape in Edit1") << "Form2"
+                                               << "Edit1" << int(Qt::Key_Escape) << none << false;
+        QTest::newRow("Form3 Escape on Button1") << "Form3"
+                                                 << "Button1" << int(Qt::Key_Escape) << none << false;
+        QTest::newRow("Form2 Return on Button1") << "Form2"
+                                                 << "Button1" << int(Qt::Key_Return) << none << true;
         QTest::newRow("Form3 keypad Enter on Button1")
-            << "Form3" << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
-        QTest::newRow("Form3 space on Button1") << "Form3" << "Button1" << int(Qt::Key_Space) << none << true;
+            << "Form3"
+            << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("Form3 space on Button1") << "Form3"
+                                                << "Button1" << int(Qt::Key_Space) << none << true;
     }
     void keys() {
         QFETCH(QString, form);
@@ -250,11 +288,14 @@ private Q_SLOTS:
         QWidget* focused = nullptr;
         QString answered;
 
-        const auto opening = Ask(*dialog, [&] {
-            dialog->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
-            focused = dialog->focusWidget();
-            QTest::keyClick(focused, Qt::Key(key), modifiers);
-        }, answered);
+        const auto opening = Ask(
+            *dialog,
+            [&] {
+                dialog->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+                focused = dialog->focusWidget();
+                QTest::keyClick(focused, Qt::Key(key), modifiers);
+            },
+            answered);
 
         QVERIFY(opening.wasActive);
         QCOMPARE(NameOf(focused), focus);

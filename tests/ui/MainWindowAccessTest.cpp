@@ -69,10 +69,9 @@ void MainWindowAccessTest::editTextReachesItsField_data() {
     QTest::addColumn<int>("edit");
     QTest::addColumn<QString>("field");
     const std::pair<EditId, const char*> rows[] = {
-        {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},
-        {EditId::Edit5, "Edit5"},   {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},
-        {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},   {EditId::Edit11, "Edit11"},
-        {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
+        {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},   {EditId::Edit5, "Edit5"},
+        {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},   {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},
+        {EditId::Edit11, "Edit11"}, {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
     };
     for (const auto& [edit, field] : rows) QTest::newRow(field) << int(edit) << field;
 }
@@ -99,14 +98,12 @@ void MainWindowAccessTest::keepsTheWindowContract_data() {
 void MainWindowAccessTest::keepsTheWindowContract() {
     QFETCH(int, row);
     pegelwart::test::MainWindowWith<pegelwart::test::TempWorkDir> bare;
-    QCOMPARE(bare.dialogs.events,
-             std::vector<std::string>{"error: Datei mengegesamt.txt kann nicht geöffnet werden"});
+    QCOMPARE(bare.dialogs.events, std::vector<std::string>{"error: Datei mengegesamt.txt kann nicht geöffnet werden"});
     RealWindowProbe probe(bare.window);
     QStringList differences;
-    pegelwart::test::CheckContractRow(pegelwart::test::WindowContract()[std::size_t(row)], bare.window, probe,
-                                      [&](const std::string& difference) {
-                                          differences << QString::fromStdString(difference);
-                                      });
+    pegelwart::test::CheckContractRow(
+        pegelwart::test::WindowContract()[std::size_t(row)], bare.window, probe,
+        [&](const std::string& difference) { differences << QString::fromStdString(difference); });
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 

@@ -87,13 +87,27 @@ void MainWindowInputTest::typing_data() {
     for (const char* field : {"Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"})
         QTest::addRow("%s refuses letter, minus, blank, comma, point", field)
             << field << QStringLiteral("a-1 ,.xE+") << QStringLiteral("1");
-    QTest::newRow("Edit2 refuses a 4th digit") << "Edit2" << "12345" << "123";
-    QTest::newRow("Edit3 refuses a 4th digit") << "Edit3" << "9999" << "999";
-    QTest::newRow("Edit5 refuses a 4th digit") << "Edit5" << "1000" << "100";
-    QTest::newRow("Edit6 refuses a 3rd digit") << "Edit6" << "123" << "12";
-    QTest::newRow("Edit8 refuses a 3rd digit") << "Edit8" << "245" << "24";
-    QTest::newRow("Edit7 takes any number") << "Edit7" << "0123456789" << "0123456789";
-    QTest::newRow("Edit9 takes any number") << "Edit9" << "00000000000000000030" << "00000000000000000030";
+    QTest::newRow("Edit2 refuses a 4th digit") << "Edit2"
+                                               << "12345"
+                                               << "123";
+    QTest::newRow("Edit3 refuses a 4th digit") << "Edit3"
+                                               << "9999"
+                                               << "999";
+    QTest::newRow("Edit5 refuses a 4th digit") << "Edit5"
+                                               << "1000"
+                                               << "100";
+    QTest::newRow("Edit6 refuses a 3rd digit") << "Edit6"
+                                               << "123"
+                                               << "12";
+    QTest::newRow("Edit8 refuses a 3rd digit") << "Edit8"
+                                               << "245"
+                                               << "24";
+    QTest::newRow("Edit7 takes any number") << "Edit7"
+                                            << "0123456789"
+                                            << "0123456789";
+    QTest::newRow("Edit9 takes any number") << "Edit9"
+                                            << "00000000000000000030"
+                                            << "00000000000000000030";
     QTest::newRow("umlaut refused") << "Edit2" << QStringLiteral("ä1ß") << "1";
 }
 
@@ -115,13 +129,27 @@ void MainWindowInputTest::pasting_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V), shiftIns(Qt::SHIFT | Qt::Key_Insert);
-    QTest::newRow("decimal hour into Edit2") << "Edit2" << "" << false << ctrlV << "7,5" << "7,5";
-    QTest::newRow("minus and blank into Edit7") << "Edit7" << "" << false << ctrlV << "-1 a" << "-1 a";
-    QTest::newRow("Edit6 cut to 2") << "Edit6" << "" << false << ctrlV << "7,5" << "7,";
-    QTest::newRow("Edit2 cut to the room left") << "Edit2" << "12" << false << ctrlV << "7,5" << "127";
-    QTest::newRow("Edit2 full") << "Edit2" << "123" << false << ctrlV << "4" << "123";
-    QTest::newRow("selection makes room") << "Edit5" << "123" << true << ctrlV << "x9" << "x9";
-    QTest::newRow("Shift+Ins") << "Edit8" << "" << false << shiftIns << "a" << "a";
+    QTest::newRow("decimal hour into Edit2") << "Edit2"
+                                             << "" << false << ctrlV << "7,5"
+                                             << "7,5";
+    QTest::newRow("minus and blank into Edit7") << "Edit7"
+                                                << "" << false << ctrlV << "-1 a"
+                                                << "-1 a";
+    QTest::newRow("Edit6 cut to 2") << "Edit6"
+                                    << "" << false << ctrlV << "7,5"
+                                    << "7,";
+    QTest::newRow("Edit2 cut to the room left") << "Edit2"
+                                                << "12" << false << ctrlV << "7,5"
+                                                << "127";
+    QTest::newRow("Edit2 full") << "Edit2"
+                                << "123" << false << ctrlV << "4"
+                                << "123";
+    QTest::newRow("selection makes room") << "Edit5"
+                                          << "123" << true << ctrlV << "x9"
+                                          << "x9";
+    QTest::newRow("Shift+Ins") << "Edit8"
+                               << "" << false << shiftIns << "a"
+                               << "a";
 }
 
 void MainWindowInputTest::pasting() {

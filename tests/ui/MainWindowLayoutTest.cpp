@@ -95,8 +95,8 @@ void MainWindowLayoutTest::controlPlaces_data() {
 
     // Labels: only the place is given; the size follows the text.
     const std::pair<const char*, QPoint> labels[] = {
-        {"Label15", {16, 24}},  {"Label14", {16, 80}},   {"Label3", {16, 108}},  {"Label4", {16, 132}},
-        {"Label5", {16, 156}},  {"Label6", {152, 80}},   {"Label7", {248, 80}},  {"Label8", {397, 80}},
+        {"Label15", {16, 24}},   {"Label14", {16, 80}},   {"Label3", {16, 108}},  {"Label4", {16, 132}},
+        {"Label5", {16, 156}},   {"Label6", {152, 80}},   {"Label7", {248, 80}},  {"Label8", {397, 80}},
         {"Label11", {431, 108}}, {"Label12", {469, 108}}, {"Label9", {397, 128}}, {"Label10", {431, 156}},
         {"Label13", {469, 156}}, {"Label1", {16, 192}},   {"Label2", {216, 192}}, {"Label16", {24, 357}},
         {"Label17", {29, 376}},  {"Label19", {29, 392}},  {"Label20", {29, 408}}, {"Label22", {29, 424}},
@@ -178,10 +178,14 @@ void MainWindowLayoutTest::texts() {
     const QWidget* control = Control(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QString shown;
-    if (auto* label = qobject_cast<const QLabel*>(control)) shown = label->text();
-    else if (auto* button = qobject_cast<const QAbstractButton*>(control)) shown = button->text();
-    else if (auto* box = qobject_cast<const QGroupBox*>(control)) shown = box->title();
-    else if (auto* edit = qobject_cast<const QLineEdit*>(control)) shown = edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        shown = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* box = qobject_cast<const QGroupBox*>(control))
+        shown = box->title();
+    else if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        shown = edit->text();
     QCOMPARE(shown, text);
 }
 
@@ -190,12 +194,11 @@ void MainWindowLayoutTest::fonts_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("color");
     const QColor navy(0, 0, 128), red(255, 0, 0), text = QPalette().color(QPalette::WindowText);
-    for (const char* heading : {"Label15", "Label14", "Label6", "Label7", "Label8", "Label9", "Label1", "Label2",
-                                "Label16"})
+    for (const char* heading :
+         {"Label15", "Label14", "Label6", "Label7", "Label8", "Label9", "Label1", "Label2", "Label16"})
         QTest::newRow(heading) << 10 << true << navy;
-    for (const char* large : {"Label19", "Label20", "Label22", "Label18", "Label21", "Label28", "Label23",
-                              "Edit12", "Edit13", "Edit1", "Edit16", "ComboBox1", "ComboBox2", "ListBox1", "Button1",
-                              "Button3"})
+    for (const char* large : {"Label19", "Label20", "Label22", "Label18", "Label21", "Label28", "Label23", "Edit12",
+                              "Edit13", "Edit1", "Edit16", "ComboBox1", "ComboBox2", "ListBox1", "Button1", "Button3"})
         QTest::newRow(large) << 10 << false << text;
     QTest::newRow("Label17") << 10 << true << text;
     QTest::newRow("Edit11") << 10 << true << text;
@@ -291,10 +294,9 @@ void MainWindowLayoutTest::tabOrder_data() {
     QTest::addColumn<bool>("widmark");
     QTest::addColumn<bool>("sexChecked");
     QTest::addColumn<QStringList>("chain");
-    const QStringList middle{"Edit2",     "Edit3",     "Edit5"};
-    const QStringList rest{"ComboBox3", "Edit6",   "Edit7",   "Edit8",   "Edit9",    "ComboBox1", "ComboBox2",
-                           "Button1",   "Button3", "Button2", "ListBox1", "Edit11",  "Edit12",    "Edit13",
-                           "Edit16",    "Edit1"};
+    const QStringList middle{"Edit2", "Edit3", "Edit5"};
+    const QStringList rest{"ComboBox3", "Edit6",   "Edit7",    "Edit8",  "Edit9",  "ComboBox1", "ComboBox2", "Button1",
+                           "Button3",   "Button2", "ListBox1", "Edit11", "Edit12", "Edit13",    "Edit16",    "Edit1"};
     QTest::newRow("as started") << false << true
                                 << QStringList{"RadioButton5"} + middle + QStringList{"RadioButton3"} + rest;
     QTest::newRow("Widmark chosen") << true << true

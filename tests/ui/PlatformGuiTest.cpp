@@ -109,13 +109,18 @@ void PlatformGuiTest::showErrorUsesTheApplicationTitle_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop added") << "www.quendrik.de Pegelwart" << "Datei getrunken.txt kann nicht geöffnet werden"
+    QTest::newRow("full stop added") << "www.quendrik.de Pegelwart"
+                                     << "Datei getrunken.txt kann nicht geöffnet werden"
                                      << "www.quendrik.de Pegelwart"
                                      << "Datei getrunken.txt kann nicht geöffnet werden.";
-    QTest::newRow("none after a bracket") << "www.quendrik.de Pegelwart" << "Der Index der Liste überschreitet das Maximum (3)"
+    QTest::newRow("none after a bracket") << "www.quendrik.de Pegelwart"
+                                          << "Der Index der Liste überschreitet das Maximum (3)"
                                           << "www.quendrik.de Pegelwart"
                                           << "Der Index der Liste überschreitet das Maximum (3)";
-    QTest::newRow("title passed in") << "Eigener Titel" << "x" << "Eigener Titel" << "x.";
+    QTest::newRow("title passed in") << "Eigener Titel"
+                                     << "x"
+                                     << "Eigener Titel"
+                                     << "x.";
 }
 
 void PlatformGuiTest::showErrorUsesTheApplicationTitle() {

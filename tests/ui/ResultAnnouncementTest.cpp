@@ -25,10 +25,9 @@ private Q_SLOTS:
         QObject::connect(&window, &pegelwart::TForm1::ResultChanged,
                          [&announced](const CalculationResult& result) { announced.push_back(result); });
         // The man of the examples: four times 0,5 l of beer at 5 %, 80 g.
-        const std::pair<QLineEdit*, const char*> fields[] = {{window.Edit2, "180"}, {window.Edit3, "80"},
-                                                             {window.Edit5, "30"},  {window.Edit6, "20"},
-                                                             {window.Edit7, "0"},   {window.Edit8, "23"},
-                                                             {window.Edit9, "0"}};
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {window.Edit2, "180"}, {window.Edit3, "80"}, {window.Edit5, "30"}, {window.Edit6, "20"},
+            {window.Edit7, "0"},   {window.Edit8, "23"}, {window.Edit9, "0"}};
         for (const auto& [field, text] : fields) field->setText(text);
         window.ComboBox1->SetItemIndex(0);
         window.ComboBox2->SetItemIndex(8);

@@ -229,9 +229,8 @@ void SingleInstanceTest::withoutASocketTheLockIsStillTaken() {
     const LaterStart later = StartLater(folder_, runtime, "/f.pgw");
     QCOMPARE(later.claim, Claim::NoHandOver);
     QVERIFY(std::chrono::steady_clock::now() - start < 5s);
-    QCOMPARE(later.message,
-             "Pegelwart läuft bereits im Ordner " + folder_.string() + ", kann aber nichts übernehmen: " + why +
-                 kPleaseEnd);
+    QCOMPARE(later.message, "Pegelwart läuft bereits im Ordner " + folder_.string() +
+                                ", kann aber nichts übernehmen: " + why + kPleaseEnd);
 }
 
 void SingleInstanceTest::anUnansweredStartQuotesTheFolderShort() {

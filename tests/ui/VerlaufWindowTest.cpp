@@ -283,7 +283,10 @@ void VerlaufWindowTest::chartFollowsSizeAndPixelRatio() {
     QVERIFY2(std::abs(line.width() - reference.width() * sx) < 2 + 40 * (sx - 1) &&
                  std::abs(line.height() - reference.height() * sy) < 2 + 40 * (sy - 1),
              qPrintable(QStringLiteral("line %1x%2 against %3x%4")
-                            .arg(line.width()).arg(line.height()).arg(reference.width()).arg(reference.height())));
+                            .arg(line.width())
+                            .arg(line.height())
+                            .arg(reference.width())
+                            .arg(reference.height())));
     if (size != QSize(720, 400)) QVERIFY(line.width() > reference.width() * 1.2);
 }
 
