@@ -19,7 +19,7 @@ packages=(
   libxcb1-dev pkg-config
   poppler-utils at-spi2-core dbus
   shared-mime-info desktop-file-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 # Only for building and checking the Debian package (tests/package).

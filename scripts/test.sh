@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite: all tests of the
-# program, then the core's tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets everything up, checks the formatting, builds, and runs the whole test
+# suite: all tests of the program, then the core's tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
+# Every C++ file in the house style (.clang-format), before anything is built.
+(cd "$PEGELWART_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 build_pegelwart_in "$PEGELWART_BUILD" -DPEGELWART_WERROR=ON
 ctest --test-dir "$PEGELWART_BUILD" --output-on-failure -j "$(nproc)"
 
