@@ -1,8 +1,10 @@
 // Median times of the commands that rewrite or re-read the scratch files,
 // with 10,000 drinks, each beside its target: the start (StartUp) with
-// 10,000 leftover lines in each scratch file against one with empty files,
-// and Exit, "hinzufügen", "entfernen" and "berechnen". Runs in a temporary
-// working folder with the shipped catalogues and the main window in memory.
+// 10,000 leftover lines and with two 64 MiB scratch files against one with
+// empty files, and Exit, "hinzufügen", "entfernen" and "berechnen" (5 ms
+// each, also with the other core busy: run it beside a build to see that).
+// Runs in a temporary working folder with the shipped catalogues and the
+// main window in memory.
 
 #include <sys/resource.h>
 
@@ -104,20 +106,13 @@ void FillFields(test::FakeMainWindow& window) {
     for (const auto& [edit, text] : fields) window.SetEditText(edit, text);
 }
 
-}  // namespace
-}  // namespace pegelwart
-
-int main() {
-    using namespace pegelwart;
+// The start with empty, with 10,000 leftover and with two 64 MiB scratch
+// files; first of all, while the peak memory is still that of the empty start.
+void ReportStarts() {
     using bench::MedianMilliseconds;
     using bench::Report;
-    test::TempWorkDir dir;
-    for (const char* catalogue : {kGetraenkeFile, kMengeFile})
-        std::filesystem::copy_file(std::filesystem::path(PEGELWART_DATA_DIR) / catalogue, catalogue);
-
     std::optional<Program> fresh;
     auto start = [&] { fresh->Start(); };
-    // First, while the peak memory is still that of the empty start.
     const double emptyStart = MedianMilliseconds(start, [&] {
         WriteScratchFiles(0);
         fresh.emplace();
@@ -128,12 +123,7 @@ int main() {
         full.Place();
         fresh.emplace();
     });
-    std::printf("%-40s %8.2f ms\n", "Start, two 64 MiB scratch files", fullStart);
-    Report("Start, extra for two 64 MiB files", fullStart - emptyStart, 500);
     const double extraPeak = PeakMebibytes() - peakBefore;
-    std::printf("%-40s %8.2f MiB  (target 40 MiB)%s\n", "Start, extra peak for two 64 MiB files", extraPeak,
-                extraPeak <= 40 ? "" : "   TOO MUCH");
-
     const double leftoverStart = MedianMilliseconds(start, [&] {
         WriteScratchFiles(kDrinks);
         fresh.emplace();
@@ -141,23 +131,32 @@ int main() {
     std::printf("%-40s %8.2f ms\n", "Start, empty scratch files", emptyStart);
     std::printf("%-40s %8.2f ms\n", "Start, 10,000 leftover lines each", leftoverStart);
     Report("Start, extra for 10,000 leftover lines", leftoverStart - emptyStart, 50);
+    std::printf("%-40s %8.2f ms\n", "Start, two 64 MiB scratch files", fullStart);
+    Report("Start, extra for two 64 MiB files", fullStart - emptyStart, 500);
+    std::printf("%-40s %8.2f MiB  (target 40 MiB)%s\n", "Start, extra peak for two 64 MiB files", extraPeak,
+                extraPeak <= 40 ? "" : "   TOO MUCH");
+}
 
+// Exit, "hinzufügen", "entfernen" and "berechnen" with 10,000 drinks.
+void ReportCommands() {
+    using bench::MedianMilliseconds;
+    using bench::Report;
     Program program;
     WriteScratchFiles(0);
     program.Start();
     auto withDrinks = [&] { AddDrinks(program, kDrinks); };
     Report("Exit, 10,000 drinks",
            MedianMilliseconds([&] { ExitProgram(program.window, program.dialogs, program.calculation); }, withDrinks),
-           16);
+           5);
     Report("hinzufügen, 10,000 drinks",
-           MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 16);
+           MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 5);
     Report("entfernen, 10,000 drinks",
            MedianMilliseconds([&] { RemoveDrink(program.window, program.calculation); },
                               [&] {
                                   withDrinks();
                                   program.window.listBoxSelected = kDrinks / 2;
                               }),
-           16);
+           5);
     FillFields(program.window);
     Report("berechnen, 10,000 drinks",
            MedianMilliseconds(
@@ -165,6 +164,18 @@ int main() {
                    Calculate(program.window, program.dialogs, program.startHour, program.endHour, program.calculation);
                },
                withDrinks),
-           16);
+           5);
+}
+
+}  // namespace
+}  // namespace pegelwart
+
+int main() {
+    using namespace pegelwart;
+    test::TempWorkDir dir;
+    for (const char* catalogue : {kGetraenkeFile, kMengeFile})
+        std::filesystem::copy_file(std::filesystem::path(PEGELWART_DATA_DIR) / catalogue, catalogue);
+    ReportStarts();
+    ReportCommands();
     return 0;
 }

@@ -125,19 +125,24 @@ std::string FloatToStrFixed(double value, int decimals, const FormatSettings& fo
     return text;
 }
 
-std::string FloatToStr(double value, const FormatSettings& format) {
-    if (value == 0.0) return "0";
-    if (!std::isfinite(value)) return SpecialValueText(value);
+namespace {
 
+// The fifteen significant digits of |value| without trailing zeros, and the
+// decimal exponent of the first one.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits RoundedDigits(double value) {
     // Exact digits first, so that the tie is decided on the true value.
     char buffer[kExactDigits + 16];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
                                  kExactDigits - 1);
     std::string_view exact(buffer, static_cast<std::size_t>(written.ptr - buffer));
     std::size_t ePos = exact.find('e');
-    int exponent = std::stoi(std::string(exact.substr(ePos + 1)));
-    std::string digits;
-    digits += exact[0];
+    SignificantDigits result{std::string(1, exact[0]), std::stoi(std::string(exact.substr(ePos + 1)))};
+    std::string& digits = result.digits;
     digits += exact.substr(2, kSignificantDigits - 1);
     const std::string cut = digits;
     char next = exact[kSignificantDigits + 1];
@@ -151,17 +156,23 @@ std::string FloatToStr(double value, const FormatSettings& format) {
         } else {
             digits.insert(digits.begin(), '1');
             digits.pop_back();
-            ++exponent;
+            ++result.exponent;
         }
     }
     // Rounded up, the few largest doubles (1.7976931348623157E308) would read
     // "1,79769313486232E308", beyond the range and so no number when read
     // back; they are cut to "1,79769313486231E308" instead.
-    if (exponent == kLargestExponent && digits > kLargestDigits) digits = cut;
+    if (result.exponent == kLargestExponent && digits > kLargestDigits) digits = cut;
     digits.erase(digits.find_last_not_of('0') + 1);
+    return result;
+}
 
-    std::string text = value < 0 ? "-" : "";
+// Plain notation for exponents from -4 to 14, else scientific with "E".
+std::string PlacedDigits(const SignificantDigits& number, const FormatSettings& format) {
+    const std::string& digits = number.digits;
+    const int exponent = number.exponent;
     const int count = static_cast<int>(digits.size());
+    std::string text;
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             text += '0';
@@ -186,6 +197,14 @@ std::string FloatToStr(double value, const FormatSettings& format) {
         text += std::to_string(exponent);
     }
     return text;
+}
+
+}  // namespace
+
+std::string FloatToStr(double value, const FormatSettings& format) {
+    if (value == 0.0) return "0";
+    if (!std::isfinite(value)) return SpecialValueText(value);
+    return (value < 0 ? "-" : "") + PlacedDigits(RoundedDigits(value), format);
 }
 
 double StrToFloat(std::string_view text, const FormatSettings& format) {
