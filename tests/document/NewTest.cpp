@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DocumentFixture.h"
+#include "PlatformErrorMessage.h"
 #include "drinks/Catalogues.h"
 #include "drinks/ConsumedDrinks.h"
 
@@ -13,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::DocumentFixture;
 using test::DocumentState;
+using test::PlatformErrorMessage;
 using test::Lines;
 using test::Repeat;
 using test::ScratchBytes;
@@ -70,6 +72,53 @@ TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
     NewCalculation(run.window, run.calculation);
 
     EXPECT_EQ(run.Capture().Text(), expected.Text());
+}
+
+// A scratch file that cannot be read or rewritten ends New with its error,
+// the window already emptied: the lists and files not reached yet stay as
+// they were, and a list that could not be rewritten keeps its file's lines.
+TEST(New, ScratchFileThatFailsEndsItWithTheWindowEmptied) {
+    struct Row {
+        const char* name;
+        const char* spoiled;
+        bool folder;  // else write-protected
+        std::string error;
+        bool getrunkenEmptied;
+    };
+    const Row rows[] = {
+        {"getrunkenUnreadable", kGetrunkenFile, true, "Datei getrunken.txt kann nicht geöffnet werden", false},
+        {"getrunkenUnwritable", kGetrunkenFile, false, "Datei getrunken.txt kann nicht erstellt werden", false},
+        {"mengeGesamtUnreadable", kMengeGesamtFile, true, "Datei mengegesamt.txt kann nicht geöffnet werden", true},
+        {"mengeGesamtUnwritable", kMengeGesamtFile, false, "Datei mengegesamt.txt kann nicht erstellt werden", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture run;
+        ArrangeCalculationWithThreeDrinks(run);
+        if (row.folder) {
+            fs::remove(row.spoiled);
+            fs::create_directory(row.spoiled);
+        } else {
+            fs::permissions(row.spoiled, fs::perms::owner_read);
+        }
+        DocumentState expected = run.Capture();
+        expected.fields = Repeat("", 7);
+        expected.method = "Watson";
+        expected.sex = "männlich";
+        expected.stomach = expected.drinkChoice = expected.amountChoice = 0;
+        expected.results = Repeat("0", 5);
+        expected.uhrLabels = false;
+        expected.trinkdauer = expected.alkoholInGramm = 0;
+        expected.listBox = {};
+        if (row.getrunkenEmptied) {
+            expected.getrunken = {};
+            expected.getrunkenFile = "";
+        }
+
+        EXPECT_EQ(PlatformErrorMessage([&] { NewCalculation(run.window, run.calculation); }), row.error);
+
+        EXPECT_EQ(run.Capture().Text(), expected.Text());
+    }
 }
 
 // The body values of the calculation before New, the empty clock fields as 0,
