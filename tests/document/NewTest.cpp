@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::DocumentFixture;
 using test::DocumentState;
-using test::PlatformErrorMessage;
 using test::Lines;
+using test::PlatformErrorMessage;
 using test::Repeat;
 using test::ScratchBytes;
 using test::TempWorkDir;
