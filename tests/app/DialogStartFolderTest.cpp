@@ -5,19 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "StartedWith.h"
 #include "TempWorkDir.h"
 
 namespace pegelwart {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Started;
 using test::TempWorkDir;
-
-CommandLine Started(bool userFolder) {
-    CommandLine commandLine;
-    commandLine.userFolder = userFolder;
-    return commandLine;
-}
 
 // A home with documents folders of several names, a folder for
 // $XDG_CONFIG_HOME, and a start folder.

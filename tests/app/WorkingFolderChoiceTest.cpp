@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedWith.h"
 #include "TempWorkDir.h"
 #include "app/UserFolder.h"
 #include "calc/DrinkLists.h"
@@ -16,13 +17,8 @@ namespace pegelwart {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Started;
 using test::TempWorkDir;
-
-CommandLine Started(bool userFolder) {
-    CommandLine commandLine;
-    commandLine.userFolder = userFolder;
-    return commandLine;
-}
 
 // A start folder (the temporary folder itself, empty), the shipped catalogues
 // and a data home without the user folder yet.

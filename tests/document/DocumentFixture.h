@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,33 @@ struct DocumentState {
                "\nlist box:" + join(listBox) + "\ngetrunken:" + join(getrunken) + "\nmengegesamt:" + join(mengeGesamt) +
                "\ngetrunken.txt: " + getrunkenFile + "\nmengegesamt.txt: " + mengeGesamtFile;
     }
+};
+
+// A scratch file that New or Open cannot read (a folder at its name) or
+// rewrite (write-protected), the error that ends the command, and whether
+// getrunken.txt, emptied first, was emptied by then.
+struct ScratchFailure {
+    const char* name;
+    const char* file;
+    bool folder;
+    const char* error;
+    bool getrunkenEmptied;
+
+    void Spoil() const {
+        if (folder) {
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+        } else {
+            std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        }
+    }
+};
+
+inline const ScratchFailure kScratchFailures[] = {
+    {"getrunkenUnreadable", kGetrunkenFile, true, "Datei getrunken.txt kann nicht geöffnet werden", false},
+    {"getrunkenUnwritable", kGetrunkenFile, false, "Datei getrunken.txt kann nicht erstellt werden", false},
+    {"mengeGesamtUnreadable", kMengeGesamtFile, true, "Datei mengegesamt.txt kann nicht geöffnet werden", true},
+    {"mengeGesamtUnwritable", kMengeGesamtFile, false, "Datei mengegesamt.txt kann nicht erstellt werden", true},
 };
 
 // One run of the program in a fresh working folder: empty scratch files,

@@ -53,20 +53,26 @@ void ArrangeCalculationWithThreeDrinks(DocumentFixture& run) {
     run.document.ListeItemsZahl = 3;
 }
 
+// What New does to the window and the totals, the scratch lists aside.
+DocumentState WindowEmptied(DocumentState state) {
+    state.fields = Repeat("", 7);
+    state.method = "Watson";
+    state.sex = "männlich";
+    state.stomach = state.drinkChoice = state.amountChoice = 0;
+    state.results = Repeat("0", 5);
+    state.uhrLabels = false;
+    state.trinkdauer = state.alkoholInGramm = 0;
+    state.listBox = {};
+    return state;
+}
+
 TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
     DocumentFixture run;
     ArrangeCalculationWithThreeDrinks(run);
     ASSERT_EQ(run.window.listBox.size(), 3u);
     ASSERT_EQ(run.drinks.GetrunkenListe.Count(), 3);
-    DocumentState expected = run.Capture();
-    expected.fields = Repeat("", 7);
-    expected.method = "Watson";
-    expected.sex = "männlich";
-    expected.stomach = expected.drinkChoice = expected.amountChoice = 0;
-    expected.results = Repeat("0", 5);
-    expected.uhrLabels = false;
-    expected.trinkdauer = expected.alkoholInGramm = 0;
-    expected.listBox = expected.getrunken = expected.mengeGesamt = {};
+    DocumentState expected = WindowEmptied(run.Capture());
+    expected.getrunken = expected.mengeGesamt = {};
     expected.getrunkenFile = expected.mengeGesamtFile = "";
 
     NewCalculation(run.window, run.calculation);
@@ -78,38 +84,12 @@ TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
 // the window already emptied: the lists and files not reached yet stay as
 // they were, and a list that could not be rewritten keeps its file's lines.
 TEST(New, ScratchFileThatFailsEndsItWithTheWindowEmptied) {
-    struct Row {
-        const char* name;
-        const char* spoiled;
-        bool folder;  // else write-protected
-        std::string error;
-        bool getrunkenEmptied;
-    };
-    const Row rows[] = {
-        {"getrunkenUnreadable", kGetrunkenFile, true, "Datei getrunken.txt kann nicht geöffnet werden", false},
-        {"getrunkenUnwritable", kGetrunkenFile, false, "Datei getrunken.txt kann nicht erstellt werden", false},
-        {"mengeGesamtUnreadable", kMengeGesamtFile, true, "Datei mengegesamt.txt kann nicht geöffnet werden", true},
-        {"mengeGesamtUnwritable", kMengeGesamtFile, false, "Datei mengegesamt.txt kann nicht erstellt werden", true},
-    };
-    for (const Row& row : rows) {
+    for (const test::ScratchFailure& row : test::kScratchFailures) {
         SCOPED_TRACE(row.name);
         DocumentFixture run;
         ArrangeCalculationWithThreeDrinks(run);
-        if (row.folder) {
-            fs::remove(row.spoiled);
-            fs::create_directory(row.spoiled);
-        } else {
-            fs::permissions(row.spoiled, fs::perms::owner_read);
-        }
-        DocumentState expected = run.Capture();
-        expected.fields = Repeat("", 7);
-        expected.method = "Watson";
-        expected.sex = "männlich";
-        expected.stomach = expected.drinkChoice = expected.amountChoice = 0;
-        expected.results = Repeat("0", 5);
-        expected.uhrLabels = false;
-        expected.trinkdauer = expected.alkoholInGramm = 0;
-        expected.listBox = {};
+        row.Spoil();
+        DocumentState expected = WindowEmptied(run.Capture());
         if (row.getrunkenEmptied) {
             expected.getrunken = {};
             expected.getrunkenFile = "";
