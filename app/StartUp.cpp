@@ -16,15 +16,17 @@ void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& 
     drinks.AlkoholInGramm = 0;
     // Both scratch files are emptied, each checked as loading it would,
     // mengegesamt.txt before the catalogues; their lines are never built.
+    // A step that fails leaves mengegesamt.txt's lines in its list, as
+    // loading it first did.
     const bool mengeGesamtHasLines = TStringList::FileHasLines(mengeGesamt);
     try {
         LoadCatalogues(calculation);
+        drinks.GetrunkenListe.SetCapacity(100);
+        if (TStringList::FileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
     } catch (const PlatformError&) {
         KeepLinesOf(drinks.MengeGesamtListe, mengeGesamt);
         throw;
     }
-    drinks.GetrunkenListe.SetCapacity(100);
-    if (TStringList::FileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
     if (mengeGesamtHasLines) EmptyScratchFileWithLines(drinks.MengeGesamtListe, mengeGesamt);
     FillChoiceBoxes(window, drinks);
     window.SetComboItemIndex(ComboId::ComboBox3, 0);

@@ -19,8 +19,9 @@ std::optional<std::string> ReadRegularFileStart(const std::string& name, std::ui
 
 // How much of a replacement is sure to survive a power loss.
 enum class Durability {
-    // Nothing is flushed: a power loss may leave the old content or an empty
-    // file, never a half-written one. For files rebuilt at every start.
+    // Nothing is flushed: after a power loss the file may hold the old
+    // content, nothing or damaged content. Only for files emptied at every
+    // start.
     None,
     // The new content reaches the disk before it is renamed into place; the
     // rename itself may still be lost, leaving the old file.

@@ -11,7 +11,7 @@ PEGELWART_BUILD="$PEGELWART_ROOT/build"
 PEGELWART_RUN_BUILD="$PEGELWART_ROOT/build-run"
 
 packages=(
-  cmake g++ make
+  cmake g++ make git
   qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   googletest libgtest-dev libgmock-dev
   fonts-liberation

@@ -7,7 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
 # Every C++ file in the house style (.clang-format), before anything is built.
-(cd "$PEGELWART_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+(cd "$PEGELWART_ROOT" && git -c safe.directory="$PEGELWART_ROOT" ls-files -z '*.cpp' '*.h' |
+  xargs -0 clang-format --dry-run --Werror)
 build_pegelwart_in "$PEGELWART_BUILD" -DPEGELWART_WERROR=ON
 ctest --test-dir "$PEGELWART_BUILD" --output-on-failure -j "$(nproc)"
 

@@ -1,6 +1,7 @@
 #include "ui/PrintWithDialog.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 
@@ -12,11 +13,13 @@ namespace pegelwart {
 
 namespace {
 
-// The installed program takes the installed module; a program or test run
-// from the build folder takes the one built with it.
+// An installed program finds the module below its own prefix, wherever that
+// was moved; a program or test run from the build folder takes the one built
+// with it.
 QString ModulePath() {
-    const bool installed = QCoreApplication::applicationFilePath() == QStringLiteral(PEGELWART_INSTALLED_PROGRAM);
-    return installed ? QStringLiteral(PEGELWART_INSTALLED_PRINT_MODULE) : QStringLiteral(PEGELWART_BUILT_PRINT_MODULE);
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../" PEGELWART_PRINT_MODULE_BELOW_PREFIX);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(PEGELWART_BUILT_PRINT_MODULE);
 }
 
 void PaintThrough(QPagedPaintDevice& printer, void* paint) {

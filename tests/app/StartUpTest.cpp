@@ -199,6 +199,11 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         EXPECT_EQ(drinks.MengeListe.Count(), row.amountLines);
         EXPECT_EQ(ScratchState(kGetrunkenFile), row.getrunkenTxt);
         EXPECT_EQ(ScratchState(kMengeGesamtFile), row.mengeGesamtTxt);
+        // As loading each scratch file first left it: a list that was not
+        // emptied holds its file's lines.
+        const std::string name = row.name;
+        EXPECT_EQ(drinks.GetrunkenListe.Count(), name == "getrunkenUnwritable" ? 2 : 0);
+        EXPECT_EQ(drinks.MengeGesamtListe.Count(), name == "mengeGesamtMissing" ? 0 : 2);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox1), -1);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox2), -1);
         // The stomach box shows its first item from the window's own layout.

@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <type_traits>
 
 extern "C" Q_DECL_EXPORT bool PegelwartPrintWithDialog(QWidget* parent, const QString& documentName,
                                                        void (*paint)(QPagedPaintDevice& printer, void* context),
