@@ -7,6 +7,7 @@
 // main window in memory.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -71,6 +72,10 @@ public:
              written += block.size())
             out << block;
     }
+    ~FullScratchFiles() { std::filesystem::remove(kOriginal); }
+    FullScratchFiles(const FullScratchFiles&) = delete;
+    FullScratchFiles& operator=(const FullScratchFiles&) = delete;
+
     void Place() const {
         for (const char* name : {kGetrunkenFile, kMengeGesamtFile}) {
             std::filesystem::remove(name);
@@ -176,6 +181,9 @@ int main() {
     for (const char* catalogue : {kGetraenkeFile, kMengeFile})
         std::filesystem::copy_file(std::filesystem::path(PEGELWART_DATA_DIR) / catalogue, catalogue);
     ReportStarts();
+    // The 64 MiB written for the starts would still be going to the disk
+    // while the commands are timed.
+    ::sync();
     ReportCommands();
     return 0;
 }
