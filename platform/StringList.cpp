@@ -23,6 +23,8 @@ namespace {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
+    // Most files end their lines with LF or CR LF: one allocation, not dozens.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] != '\r' && text[pos] != '\n') continue;
@@ -76,7 +78,9 @@ void TStringList::LoadFromFile(const FolderFile& file, std::uintmax_t maxBytes, 
     for (std::string& line : lines) {
         // Each byte of a Windows-1252 file is one character.
         if (line.size() > maxLineChars) ThrowCannotOpen(file.name);
-        line = Win1252ToUtf8(line);
+        // Plain ASCII, such as the scratch files' numbers, reads as it stands.
+        if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            line = Win1252ToUtf8(line);
     }
     lines_ = std::move(lines);
 }
