@@ -47,7 +47,7 @@ std::optional<CalculationResult> RunSteps(MainWindowAccess& window, UserDialogs&
 
 void Calculate(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
                Calculation& calculation) {
-    calculation.result = {};
+    calculation.result = NoResult(NoResultReason::CalculationGaveNone);
     try {
         if (std::optional<CalculationResult> result = RunSteps(window, dialogs, startHour, endHour, calculation))
             calculation.result = std::move(*result);

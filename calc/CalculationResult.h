@@ -8,6 +8,14 @@
 namespace pegelwart {
 
 enum class Methode { Watson, Widmark };
+
+// Why no result stands, for a window that says so.
+enum class NoResultReason {
+    NotYetCalculated,     // nothing calculated in this run
+    NewDocument,          // "Neu", not calculated since
+    OpenedDocument,       // a document opened, not calculated since
+    CalculationGaveNone,  // the last "berechnen" ended without a result
+};
 enum class Geschlecht { Maennlich, Weiblich };
 
 // One consumed drink as the calculation counted it.
@@ -24,9 +32,10 @@ struct GetrunkenesGetraenk {
 // from the main window's fields. `stands` is false while no result is shown:
 // before the first click, after New and Open, and after a click that ran no
 // method or ended in a reset or an error; every other member is then 0 or
-// empty.
+// empty, but for the reason why.
 struct CalculationResult {
     bool stands = false;
+    NoResultReason whyNone = NoResultReason::NotYetCalculated;
 
     Methode methode = Methode::Watson;
     Geschlecht geschlecht = Geschlecht::Maennlich;
@@ -64,5 +73,11 @@ struct CalculationResult {
 
     bool operator==(const CalculationResult&) const = default;
 };
+
+inline CalculationResult NoResult(NoResultReason why) {
+    CalculationResult result;
+    result.whyNone = why;
+    return result;
+}
 
 }  // namespace pegelwart

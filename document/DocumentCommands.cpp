@@ -109,7 +109,7 @@ void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLi
 }  // namespace
 
 void NewCalculation(MainWindowAccess& window, Calculation& calculation) {
-    calculation.result = {};
+    calculation.result = NoResult(NoResultReason::NewDocument);
     window.SetRadioChecked(RadioId::RadioButton5, true);
     for (const NumberField& field : kBodyFields) window.SetEditText(field.edit, "");
     window.SetRadioChecked(RadioId::RadioButton3, true);
@@ -141,7 +141,7 @@ void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std:
     const FormatSettings& format = calculation.format;
     // Read first: a file too large to be a document leaves the calculation as it is.
     const TIniFile ini(fileName, format);
-    calculation.result = {};
+    calculation.result = NoResult(NoResultReason::OpenedDocument);
     drinks.AlkoholInGramm = 0;
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
     for (const NumberField& field : kClockFields) values.*field.value = 0;

@@ -178,7 +178,7 @@ TEST(ResultValue, NoResultStandsAfterAResetNoMethodOrAnError) {
         } catch (const PlatformError&) {
         }
 
-        EXPECT_EQ(bench.calculation.result, CalculationResult());
+        EXPECT_EQ(bench.calculation.result, NoResult(NoResultReason::CalculationGaveNone));
     }
 }
 

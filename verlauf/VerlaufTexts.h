@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/CalculationResult.h"
-#include "calc/PromilleCurve.h"
 #include "platform/FormatSettings.h"
+#include "verlauf/PromilleCurve.h"
 
 namespace pegelwart {
 
@@ -13,14 +13,19 @@ namespace pegelwart {
 // the result value alone.
 
 inline constexpr const char* kVerlaufTitel = "Verlauf – Pegelwart";
-inline constexpr const char* kKeineBerechnung =
-    "Noch keine Berechnung. Geben Sie die Werte ein und klicken Sie auf »berechnen«.";
 inline constexpr const char* kTrinkzeit = "Trinkzeit";
+inline constexpr const char* kNotCalculatedWhileDrinking = "während des Trinkens nicht berechnet";
 inline constexpr const char* kReportTitel = "Pegelwart – Blutalkohol-Berechnung";
 inline constexpr const char* kReportNichtDruckbar = "Der Bericht kann nicht gedruckt werden";
 inline constexpr const char* kKeineGarantie = "Quendrik übernimmt keine Garantie für die berechneten Werte !";
 inline constexpr const char* kNurSchaetzung =
     "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.";
+inline constexpr const char* kNoviceNote = "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰";
+inline constexpr const char* kAxisPromille = "Promille";
+inline constexpr const char* kAxisClock = "Uhrzeit";
+
+// The hint shown instead of the chart.
+std::string NoResultHint(NoResultReason reason);
 
 // "Watson, männlich".
 std::string MethodeUndGeschlecht(const CalculationResult& result);
@@ -28,10 +33,24 @@ std::string MethodeUndGeschlecht(const CalculationResult& result);
 // "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰".
 std::string KopfZeile(const CalculationResult& result, const FormatSettings& format);
 
-// The chart in words for screen readers: "0,87 ‰ um 23:00 Uhr, unter 0,5 ‰
-// ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; Bereich 0,73 bis 1,01 ‰". The
-// times are where the mean line crosses; the parts that do not happen are
-// left out.
+enum class LegendSwatch { MeanLine, RangeBand, DrinkingPeriod, LimitLine };
+
+struct LegendEntry {
+    LegendSwatch swatch = LegendSwatch::MeanLine;
+    std::string text;
+};
+
+// What each line, area and limit of the chart means, in drawing order.
+std::vector<LegendEntry> ChartLegend(const CalculationResult& result, const PromilleCurve& curve,
+                                     const FormatSettings& format);
+
+// The notes printed under the chart: the zero-at-the-end note where it
+// applies, and always the 0.0 rule.
+std::vector<std::string> ChartNotes(const PromilleCurve& curve);
+
+// The chart in words for screen readers, with the times the chart marks:
+// "0,87 ‰ um 23:00 Uhr (Bereich 0,73 bis 1,01 ‰); frühestens 2 Uhr
+// (mittlerer Abbau); unter 0,5 ‰ auch bei langsamem Abbau: 3:40 Uhr; …".
 std::string ChartDescription(const CalculationResult& result, const PromilleCurve& curve, const FormatSettings& format);
 
 struct ReportLine {
@@ -45,12 +64,13 @@ struct ReportDrink {
     std::string gramm;       // "80 g"
 };
 
-// The report's values, each as the main window words it.
+// The report's values: the inputs as the calculation counted them, the
+// results with the times the chart marks.
 struct ReportTexts {
-    std::vector<ReportLine> eingaben;  // body, method and sex, stomach, start and end
+    std::vector<ReportLine> eingaben;  // body, method and sex, stomach, start, end and duration
     std::vector<ReportDrink> getraenke;
     ReportLine summe;                    // total grams
-    std::vector<ReportLine> ergebnisse;  // the five results with "Uhr" where the window has it
+    std::vector<ReportLine> ergebnisse;  // per mille, minimum, maximum, then the chart's times
 };
 
 ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings& format);
