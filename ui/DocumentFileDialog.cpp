@@ -18,6 +18,7 @@ bool DocumentFileDialog::Execute() {
         dialog.setDirectory(folder);
     else if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
+    if (fileName_.isEmpty() && !proposed_.isEmpty()) dialog.selectFile(proposed_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;

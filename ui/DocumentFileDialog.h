@@ -44,6 +44,8 @@ public:
     // Takes `fileName` (UTF-8) as if the user had confirmed it here: the
     // document given on the command line or by a later start.
     void Remember(const std::string& fileName) { fileName_ = QString::fromStdString(fileName); }
+    // A name offered in the dialog as long as none was confirmed in it.
+    void Propose(const QString& name) { proposed_ = name; }
 
 private:
     Mode mode_;
@@ -51,6 +53,7 @@ private:
     FileKind kind_;
     NextDocumentFolder* nextFolder_;
     QString fileName_;
+    QString proposed_;
 };
 
 }  // namespace pegelwart

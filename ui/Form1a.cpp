@@ -18,6 +18,7 @@
 #include "ui/ListBoxLine.h"
 #include "ui/MenuShortcutFilter.h"
 #include "ui/PairRadioButton.h"
+#include "ui/ResultField.h"
 #include "ui/VerlaufWindow.h"
 
 namespace pegelwart {
@@ -88,6 +89,9 @@ void TForm1::Save1Click() {
 
 void TForm1::SetDocumentFolder(const std::string& folder) {
     documentFolder_.Set(QFile::decodeName(QByteArray::fromStdString(folder)));
+    // A report goes where the documents go.
+    reportFolder_ = QFile::decodeName(QByteArray::fromStdString(folder));
+    if (verlauf_ != nullptr) verlauf_->SetPdfFolder(reportFolder_);
 }
 
 void TForm1::OpenDocumentFile(const std::string& fileName) {
@@ -112,6 +116,7 @@ void TForm1::Verlauf1Click() {
     RunCommand(dialogs_, [this] {
         if (verlauf_ == nullptr) {
             verlauf_ = new VerlaufWindow(dialogs_, calculation_.format, this);
+            verlauf_->SetPdfFolder(reportFolder_);
             verlauf_->ShowResult(calculation_.result);
             connect(this, &TForm1::ResultChanged, verlauf_, &VerlaufWindow::ShowResult);
         }
@@ -174,7 +179,13 @@ ChoiceComboBox* TForm1::Combo(ComboId combo) const {
 
 std::string TForm1::EditText(EditId edit) const { return Edit(edit)->text().toStdString(); }
 
-void TForm1::SetEditText(EditId edit, const std::string& text) { Edit(edit)->setText(QString::fromStdString(text)); }
+void TForm1::SetEditText(EditId edit, const std::string& text) {
+    QLineEdit* field = Edit(edit);
+    if (auto* result = qobject_cast<ResultField*>(field))
+        result->ShowText(QString::fromStdString(text));
+    else
+        field->setText(QString::fromStdString(text));
+}
 
 bool TForm1::RadioChecked(RadioId radio) const { return Radio(radio)->isChecked(); }
 

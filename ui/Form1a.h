@@ -28,6 +28,7 @@ class ClickableImage;
 class DigitsLineEdit;
 class DocumentFileDialog;
 class PairRadioButton;
+class ResultField;
 class VerlaufWindow;
 
 // The main window: every input and result of a calculation is one of its
@@ -120,17 +121,17 @@ public:
     // Result band.
     QLabel* Label16;
     QLabel* Label17;
-    QLineEdit* Edit11;
+    ResultField* Edit11;
     QLabel* Label19;
-    QLineEdit* Edit12;
+    ResultField* Edit12;
     QLabel* Label20;
-    QLineEdit* Edit13;
+    ResultField* Edit13;
     QLabel* Label22;
-    QLineEdit* Edit1;
+    ResultField* Edit1;
     QLabel* Label18;
     QLabel* Label21;
     QLabel* Label28;
-    QLineEdit* Edit16;
+    ResultField* Edit16;
     QLabel* Label23;
     QGroupBox* GroupBox1;
     QLabel* Label24;
@@ -212,6 +213,8 @@ private:
     VerlaufWindow* verlauf_ = nullptr;
     // Shared by OpenDialog1 and SaveDialog1, which never use it once it is gone.
     NextDocumentFolder documentFolder_;
+    // Where the Verlauf's first "Als PDF sichern…" starts.
+    QString reportFolder_;
 };
 
 }  // namespace pegelwart

@@ -18,6 +18,7 @@
 #include "ui/Form1a.h"
 #include "platform/MakerInfo.h"
 #include "ui/PairRadioButton.h"
+#include "ui/ResultField.h"
 #include "ui/ResourcePixmap.h"
 #include "ui/ScreenPlacement.h"
 
@@ -66,8 +67,10 @@ DigitsLineEdit* MakeInputField(QWidget* parent, const char* name, const QRect& g
 }
 
 // Result fields read as text: no border, on the window's own colour.
-QLineEdit* MakeResultField(QWidget* parent, const char* name, const QRect& geometry, bool bold = false) {
-    auto* field = Placed(new QLineEdit(parent), name, geometry);
+// The per mille fields show their whole number when hovered.
+ResultField* MakeResultField(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
+                             bool wholeTextTip = false) {
+    auto* field = Placed(new ResultField(parent, wholeTextTip), name, geometry);
     field->setFrame(false);
     field->setFont(ClassicFont(10, bold));
     QPalette palette = field->palette();
@@ -272,11 +275,11 @@ void TForm1::CreateResultBand(QWidget* client) {
     const QFont font = ClassicFont(10);
     Label16 = MakeHeading(client, "Label16", QStringLiteral("Resultate:"), {24, 357});
     Label17 = MakeLabel(client, "Label17", QStringLiteral("Promille :"), {29, 376}, ClassicFont(10, true));
-    Edit11 = MakeResultField(client, "Edit11", {184, 376, 33, 17}, true);
+    Edit11 = MakeResultField(client, "Edit11", {184, 376, 33, 17}, true, true);
     Label19 = MakeLabel(client, "Label19", QStringLiteral("Minimum :"), {29, 392}, font);
-    Edit12 = MakeResultField(client, "Edit12", {184, 392, 25, 17});
+    Edit12 = MakeResultField(client, "Edit12", {184, 392, 25, 17}, false, true);
     Label20 = MakeLabel(client, "Label20", QStringLiteral("Maximum :"), {29, 408}, font);
-    Edit13 = MakeResultField(client, "Edit13", {184, 408, 25, 17});
+    Edit13 = MakeResultField(client, "Edit13", {184, 408, 25, 17}, false, true);
     Label22 = MakeLabel(client, "Label22", QStringLiteral("Fahrtüchtig frühstens ab :"), {29, 424}, font);
     Edit1 = MakeResultField(client, "Edit1", {184, 424, 17, 17});
     Label18 = MakeLabel(client, "Label18", QStringLiteral("Uhr"), {200, 424}, font);

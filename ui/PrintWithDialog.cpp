@@ -5,7 +5,7 @@
 #include <QLibrary>
 #include <QString>
 
-#include "calc/VerlaufTexts.h"
+#include "verlauf/VerlaufTexts.h"
 #include "platform/PlatformError.h"
 #include "ui/print/PrintModule.h"
 

@@ -10,4 +10,11 @@ namespace pegelwart {
 // screen keeps its title and menu bar on it (top-left then).
 QRect CentredOnScreen(const QSize& size, const QRect& available);
 
+// Where a second window of `size` (its frame) goes beside the window framed
+// by `beside`: right of it, else left, below or above, made smaller down to
+// `smallest` where the screen has less room there, else where it covers as
+// little of it as it can; always inside `available`, as far as it is not
+// larger.
+QRect BesideOnScreen(const QSize& size, const QSize& smallest, const QRect& beside, const QRect& available);
+
 }  // namespace pegelwart

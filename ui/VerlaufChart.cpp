@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "calc/PromilleCurve.h"
-#include "calc/VerlaufTexts.h"
+#include "verlauf/PromilleCurve.h"
+#include "verlauf/VerlaufTexts.h"
 #include "ui/ChartPainter.h"
 
 namespace pegelwart {
@@ -13,7 +13,8 @@ VerlaufChart::VerlaufChart(const FormatSettings& format, QWidget* parent) : QWid
     setAccessibleName(QStringLiteral("Verlauf"));
     // Reachable by Tab, so that a screen reader reads its description.
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(480, 300);
+    // The smallest size at which every label of the chart has its room.
+    setMinimumSize(560, 420);
 }
 
 void VerlaufChart::SetResult(const CalculationResult& result) {

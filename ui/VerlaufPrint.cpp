@@ -10,7 +10,7 @@ namespace pegelwart {
 
 void PrintReport(QWidget* parent, const CalculationResult& result, const FormatSettings& format) {
     PrintWithDialog(parent, QStringLiteral("Pegelwart – Verlauf"), [&](QPagedPaintDevice& printer) {
-        PaintReport(printer, result, format, QDateTime::currentDateTime());
+        PaintReport(printer, result, format, QDateTime::currentDateTime(), ReportMedium::Paper);
     });
 }
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "calc/VerlaufTexts.h"
+#include "verlauf/VerlaufTexts.h"
 #include "document/DocumentMessages.h"
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
@@ -19,13 +19,15 @@ namespace pegelwart {
 namespace {
 
 // The page is laid out in points (1/72 inch), whatever the device's resolution.
-constexpr double kPunkteProZoll = 72;
-constexpr double kRandMm = 18;
-constexpr double kAbsatz = 10;
-constexpr double kChartHoehe = 300;
+constexpr double kPointsPerInch = 72;
+constexpr double kMarginMm = 18;
+constexpr double kParagraph = 10;
 // More drinks than fit on the page end in one "… und n weitere" line.
-constexpr std::size_t kHoechstensGetraenke = 12;
-const QColor kRot(0xc0, 0x00, 0x00);
+constexpr std::size_t kMostDrinks = 12;
+// A cell never holds more than a line; this many characters are more than
+// any line of the page takes, and keep the cutting of a huge text quick.
+constexpr qsizetype kLongestCell = 400;
+const QColor kRed(0xc0, 0x00, 0x00);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,97 +41,101 @@ QFont ReportFont(int size, bool bold = false) {
 // Writes line after line down the page.
 class PageWriter {
 public:
-    PageWriter(QPainter& painter, double width) : painter_(painter), width_(width) {}
+    PageWriter(QPainter& painter, double width, double height) : painter_(painter), width_(width), height_(height) {}
 
     void Line(const QString& text, const QFont& font, const QColor& colour = Qt::black) {
-        painter_.setFont(font);
-        painter_.setPen(colour);
-        const double height = QFontMetricsF(font).height();
-        painter_.drawText(QRectF(0, y_, width_, height), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y_ += height;
+        Row({{0, text}}, font, 0, colour);
     }
 
-    // Cells left-aligned at the given x positions, the last right-aligned at `rightEdge` when given.
-    void Row(const std::vector<std::pair<double, QString>>& cells, const QFont& font, double rightEdge = 0) {
+    // Cells left-aligned at the given x positions, the last right-aligned at
+    // `rightEdge` when given; each cut to its room with "…".
+    void Row(const std::vector<std::pair<double, QString>>& cells, const QFont& font, double rightEdge = 0,
+             const QColor& colour = Qt::black) {
         painter_.setFont(font);
-        painter_.setPen(Qt::black);
-        const double height = QFontMetricsF(font).height();
+        painter_.setPen(colour);
+        const QFontMetricsF metrics(font, painter_.device());
+        const double height = metrics.height();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const auto& [x, text] = cells[i];
             const bool right = rightEdge > 0 && i + 1 == cells.size();
-            const QRectF cell = right ? QRectF(x, y_, rightEdge - x, height) : QRectF(x, y_, width_ - x, height);
-            painter_.drawText(cell, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+            const double end = right ? rightEdge : i + 1 < cells.size() ? cells[i + 1].first - kParagraph : width_;
+            const QRectF cell(x, y_, end - x, height);
+            painter_.drawText(cell, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                              metrics.elidedText(text.left(kLongestCell), Qt::ElideRight, cell.width()));
         }
         y_ += height;
     }
 
-    void Gap(double height = kAbsatz) { y_ += height; }
+    void Gap(double height = kParagraph) { y_ += height; }
     double Y() const { return y_; }
     double Width() const { return width_; }
+    double Height() const { return height_; }
 
 private:
     QPainter& painter_;
     double width_;
+    double height_;
     double y_ = 0;
 };
 
 void WriteInputs(PageWriter& page, const ReportTexts& texts) {
-    // Body, method and sex on the left; stomach and times on the right.
-    const std::size_t links = 4;
-    const double mitte = page.Width() / 2;
-    for (std::size_t i = 0; i < links; ++i) {
+    // Body, method and sex on the left; stomach and times on the right, where
+    // a start counted back from the end takes the most room.
+    const std::size_t leftRows = 4;
+    const double right = page.Width() * 0.38;
+    for (std::size_t i = 0; i < leftRows; ++i) {
         std::vector<std::pair<double, QString>> cells{{0, Text(texts.eingaben[i].label)},
-                                                      {90, Text(texts.eingaben[i].wert)}};
-        if (links + i < texts.eingaben.size()) {
-            cells.push_back({mitte, Text(texts.eingaben[links + i].label)});
-            cells.push_back({mitte + 90, Text(texts.eingaben[links + i].wert)});
+                                                      {75, Text(texts.eingaben[i].wert)}};
+        if (leftRows + i < texts.eingaben.size()) {
+            cells.push_back({right, Text(texts.eingaben[leftRows + i].label)});
+            cells.push_back({right + 120, Text(texts.eingaben[leftRows + i].wert)});
         }
         page.Row(cells, ReportFont(10));
     }
 }
 
 void WriteDrinks(PageWriter& page, const ReportTexts& texts) {
-    const double menge = page.Width() - 140;
-    const double gramm = page.Width();
+    const double amount = page.Width() - 140;
+    const double grams = page.Width();
     page.Line(QStringLiteral("Getränke"), ReportFont(11, true));
     page.Row({{0, QStringLiteral("Getränk / Menge")},
-              {menge, QStringLiteral("Milliliter")},
-              {menge, QStringLiteral("Gramm")}},
-             ReportFont(9, true), gramm);
-    const bool gekuerzt = texts.getraenke.size() > kHoechstensGetraenke;
-    const std::size_t gezeigt = gekuerzt ? kHoechstensGetraenke - 1 : texts.getraenke.size();
-    for (std::size_t i = 0; i < gezeigt; ++i) {
+              {amount, QStringLiteral("Milliliter")},
+              {amount + 70, QStringLiteral("Gramm")}},
+             ReportFont(9, true), grams);
+    const bool cut = texts.getraenke.size() > kMostDrinks;
+    const std::size_t shown = cut ? kMostDrinks - 1 : texts.getraenke.size();
+    for (std::size_t i = 0; i < shown; ++i) {
         const ReportDrink& drink = texts.getraenke[i];
-        page.Row({{0, Text(drink.zeile)}, {menge, Text(drink.milliliter)}, {menge, Text(drink.gramm)}}, ReportFont(10),
-                 gramm);
+        page.Row({{0, Text(drink.zeile)}, {amount, Text(drink.milliliter)}, {amount + 70, Text(drink.gramm)}},
+                 ReportFont(10), grams);
     }
-    if (gekuerzt)
-        page.Line(QStringLiteral("… und %1 weitere Getränke").arg(texts.getraenke.size() - gezeigt), ReportFont(10));
-    page.Row({{0, Text(texts.summe.label)}, {menge, Text(texts.summe.wert)}}, ReportFont(10, true), gramm);
+    if (cut) page.Line(QStringLiteral("… und %1 weitere Getränke").arg(texts.getraenke.size() - shown), ReportFont(10));
+    page.Row({{0, Text(texts.summe.label)}, {amount + 70, Text(texts.summe.wert)}}, ReportFont(10, true), grams);
 }
 
 void WriteResults(PageWriter& page, const ReportTexts& texts) {
     page.Line(QStringLiteral("Resultate"), ReportFont(11, true));
     for (const ReportLine& line : texts.ergebnisse)
-        page.Row({{0, Text(line.label + " :")}, {150, Text(line.wert)}}, ReportFont(10, line.label == "Promille"));
+        page.Row({{0, Text(line.label + " :")}, {215, Text(line.wert)}}, ReportFont(10, line.label == "Promille"));
 }
 
 }  // namespace
 
 void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, const FormatSettings& format,
-                 const QDateTime& printedAt) {
+                 const QDateTime& printedAt, ReportMedium medium) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kRandMm, kRandMm, kRandMm, kRandMm), QPageLayout::Millimeter));
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device)) throw PlatformError(kReportNichtDruckbar);
-    const double scale = device.logicalDpiX() / kPunkteProZoll;
+    const double scale = device.logicalDpiX() / kPointsPerInch;
     painter.scale(scale, scale);
-    PageWriter page(painter, device.width() / scale);
+    PageWriter page(painter, device.width() / scale, device.height() / scale);
     const ReportTexts texts = ReportTextsFor(result, format);
 
     page.Line(QString::fromUtf8(kReportTitel), ReportFont(16, true));
-    page.Line(QStringLiteral("Gedruckt am %1 um %2 Uhr")
-                  .arg(printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
+    page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
+                  .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
+                       printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
               ReportFont(9));
     page.Gap();
     WriteInputs(page, texts);
@@ -138,9 +144,13 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
     page.Gap();
     WriteResults(page, texts);
     page.Gap();
-    PaintChart(painter, QRectF(0, page.Y(), page.Width(), kChartHoehe), result, format);
-    page.Gap(kChartHoehe + kAbsatz);
-    page.Line(QString::fromUtf8(kKeineGarantie), ReportFont(10, true), kRot);
+    // The chart takes what the notice at the foot leaves of the page.
+    const double notice = QFontMetricsF(ReportFont(10, true), &device).height() +
+                          QFontMetricsF(ReportFont(9), &device).height() + kParagraph;
+    const double chartHeight = page.Height() - page.Y() - notice;
+    PaintChart(painter, QRectF(0, page.Y(), page.Width(), chartHeight), result, format);
+    page.Gap(chartHeight + kParagraph);
+    page.Line(QString::fromUtf8(kKeineGarantie), ReportFont(10, true), kRed);
     page.Line(QString::fromUtf8(kNurSchaetzung), ReportFont(9));
 }
 
@@ -151,7 +161,7 @@ QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& form
         QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromUtf8(kReportTitel));
         writer.setCreator(QStringLiteral("Pegelwart"));
-        PaintReport(writer, result, format, printedAt);
+        PaintReport(writer, result, format, printedAt, ReportMedium::File);
     }
     return buffer.data();
 }

@@ -11,14 +11,18 @@ class QPagedPaintDevice;
 
 namespace pegelwart {
 
-// The one-page A4 report of a standing result: title, time of printing, the
-// inputs, the drinks, the results, the chart and the maker's notice. The PDF
-// and the printer get the same page. Throws PlatformError when the device
-// cannot be painted on (a printer that refuses).
-void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, const FormatSettings& format,
-                 const QDateTime& printedAt);
+// Paper says when it was printed, a file when it was made.
+enum class ReportMedium { Paper, File };
 
-// The report as a PDF file in memory.
+// The one-page A4 report of a standing result: title, time of printing, the
+// inputs, the drinks, the results, the chart with its legend and notes, and
+// the maker's notice. The PDF and the printer get the same page. Throws
+// PlatformError when the device cannot be painted on (a printer that
+// refuses).
+void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, const FormatSettings& format,
+                 const QDateTime& printedAt, ReportMedium medium);
+
+// The report as a PDF file in memory, with its title, author and creator.
 QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& format, const QDateTime& printedAt);
 
 // Writes the report to `fileName` whole; throws PlatformError("nach <name>

@@ -4,19 +4,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "calc/VerlaufTexts.h"
 #include "platform/RunCommand.h"
 #include "ui/DocumentFileDialog.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/VerlaufChart.h"
 #include "ui/VerlaufPrint.h"
 #include "ui/VerlaufReport.h"
+#include "verlauf/VerlaufTexts.h"
 
 namespace pegelwart {
 
 namespace {
+
+// Large enough for any screen, small enough that a chart of this size is
+// painted at once (the largest window a system allows takes gigabytes).
+constexpr QSize kLargest(3840, 2400);
+const QColor kNoticeRed(0xa0, 0x00, 0x00);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -24,21 +32,36 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
     return button;
 }
 
+QLabel* MakeNotice(QWidget* parent) {
+    auto* notice = new QLabel(
+        QStringLiteral("<b>%1</b><br>%2")
+            .arg(QString::fromUtf8(kKeineGarantie).toHtmlEscaped(), QString::fromUtf8(kNurSchaetzung).toHtmlEscaped()),
+        parent);
+    notice->setObjectName(QStringLiteral("Notice"));
+    notice->setWordWrap(true);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::WindowText, kNoticeRed);
+    notice->setPalette(palette);
+    return notice;
+}
+
 }  // namespace
 
 VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent)
     : QWidget(parent, Qt::Window),
       Chart(new VerlaufChart(format, this)),
-      EmptyHint(new QLabel(QString::fromUtf8(kKeineBerechnung), this)),
+      EmptyHint(new QLabel(this)),
+      Notice(MakeNotice(this)),
       PrintButton(MakeButton(this, "PrintButton", QStringLiteral("Drucken…"))),
       PdfButton(MakeButton(this, "PdfButton", QStringLiteral("Als PDF sichern…"))),
       dialogs_(dialogs),
       format_(format),
-      pdfDialog_(std::make_unique<DocumentFileDialog>(DocumentFileDialog::Mode::Save, this, kPdfFileKind)),
+      pdfDialog_(std::make_unique<DocumentFileDialog>(DocumentFileDialog::Mode::Save, this, kPdfFileKind, &pdfFolder_)),
       pages_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("Verlauf"));
     setWindowTitle(QString::fromUtf8(kVerlaufTitel));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setMaximumSize(kLargest);
 
     EmptyHint->setObjectName(QStringLiteral("EmptyHint"));
     EmptyHint->setWordWrap(true);
@@ -50,14 +73,17 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
     pages_->addWidget(Chart);
 
     PrintButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
+    layout->addWidget(Notice);
     layout->addLayout(buttons);
-    resize(720, 480);
+    resize(760, 640);
 
     connect(PrintButton, &QPushButton::clicked, this, &VerlaufWindow::PrintClick);
     connect(PdfButton, &QPushButton::clicked, this, &VerlaufWindow::SavePdfClick);
@@ -67,14 +93,35 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
 VerlaufWindow::~VerlaufWindow() = default;
 
 void VerlaufWindow::Open() {
+    if (!placed_) PlaceBesideParent();
+    placed_ = true;
     show();
     raise();
     activateWindow();
 }
 
+// Without a window manager the window would open at 0,0, over the main window.
+void VerlaufWindow::PlaceBesideParent() {
+    const QWidget* main = parentWidget();
+    QScreen* screen = main != nullptr ? main->screen() : this->screen();
+    const QRect available = screen->availableGeometry();
+    const QSize frame = main != nullptr ? main->frameGeometry().size() - main->geometry().size() : QSize();
+    const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
+    const QSize wanted = size().boundedTo(available.size() - frame).expandedTo(smallest);
+    const QRect beside = main != nullptr ? main->frameGeometry() : QRect();
+    const QRect placed = BesideOnScreen(wanted + frame, smallest + frame, beside, available);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+}
+
+void VerlaufWindow::SetPdfFolder(const QString& folder) { pdfFolder_.Set(folder); }
+
 void VerlaufWindow::ShowResult(const CalculationResult& result) {
     result_ = result;
-    if (result_.stands) Chart->SetResult(result_);
+    if (result_.stands)
+        Chart->SetResult(result_);
+    else
+        EmptyHint->setText(QString::fromStdString(NoResultHint(result_.whyNone)));
     pages_->setCurrentWidget(result_.stands ? static_cast<QWidget*>(Chart) : EmptyHint);
     PrintButton->setEnabled(result_.stands);
     PdfButton->setEnabled(result_.stands);
@@ -88,8 +135,9 @@ void VerlaufWindow::PrintClick() {
 void VerlaufWindow::SavePdfClick() {
     if (!result_.stands) return;
     RunCommand(dialogs_, [this] {
-        if (pdfDialog_->Execute())
-            SaveReportPdf(pdfDialog_->FileName(), result_, format_, QDateTime::currentDateTime());
+        const QDateTime now = QDateTime::currentDateTime();
+        pdfDialog_->Propose(QStringLiteral("Pegelwart-Bericht-%1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd"))));
+        if (pdfDialog_->Execute()) SaveReportPdf(pdfDialog_->FileName(), result_, format_, now);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "document/DocumentDialog.h"
 #include "platform/FormatSettings.h"
 #include "platform/UserDialogs.h"
+#include "ui/NextDocumentFolder.h"
 
 class QLabel;
 class QPushButton;
@@ -14,20 +15,25 @@ class QStackedWidget;
 
 namespace pegelwart {
 
+class DocumentFileDialog;
 class VerlaufChart;
 
 // "Verlauf – Pegelwart": the curve of the last calculation beside the main
 // window, not modal, following every result it is handed. Without a
-// standing result it shows a hint instead of the chart, and printing and
-// saving as PDF are disabled. It keeps nothing between runs.
+// standing result it shows why instead of the chart, and printing and
+// saving as PDF are disabled. Below the chart stands the maker's notice, as
+// on the report. Escape and Ctrl+W close it. It keeps nothing between runs.
 class VerlaufWindow : public QWidget {
     Q_OBJECT
 public:
     VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format, QWidget* parent = nullptr);
     ~VerlaufWindow() override;
 
-    // Shows the window, or brings it to the front when it is open.
+    // Shows the window, the first time beside its parent, or brings it to
+    // the front when it is open.
     void Open();
+    // The folder the next "Als PDF sichern…" starts in.
+    void SetPdfFolder(const QString& folder);
 
     void ShowResult(const CalculationResult& result);
     // "Drucken…" (Ctrl+P) and "Als PDF sichern…".
@@ -36,15 +42,20 @@ public:
 
     VerlaufChart* Chart;
     QLabel* EmptyHint;
+    QLabel* Notice;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
 
 private:
+    void PlaceBesideParent();
+
     UserDialogs& dialogs_;
     const FormatSettings& format_;
-    std::unique_ptr<DocumentDialog> pdfDialog_;
+    NextDocumentFolder pdfFolder_;
+    std::unique_ptr<DocumentFileDialog> pdfDialog_;
     QStackedWidget* pages_;
     CalculationResult result_;
+    bool placed_ = false;
 };
 
 }  // namespace pegelwart

@@ -39,8 +39,18 @@ echo "screenshot: $SCREENSHOT"
 texts=$(python3 "$(dirname "$0")/accessible-texts.py") || fail "the accessibility bus could not be read"
 description=$(printf '%s\n' "$texts" | awk -F '\t' '$1 == "Verlauf" { print $2; exit }')
 expect_equal "chart description" \
-  "0,87 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; Bereich 0,73 bis 1,01 ‰" \
+  "0,87 ‰ um 23:00 Uhr (Bereich 0,73 bis 1,01 ‰); frühestens 2 Uhr (mittlerer Abbau); unter 0,5 ‰ auch bei langsamem Abbau: 3:40 Uhr; abgebaut um 5 Uhr (mittlerer Abbau); Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰" \
   "$description"
+
+# Without a window manager too, the window opens beside the main window, not over it.
+geometry() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+}
+read -r mx my mw mh <<<"$(geometry "$main")"
+read -r vx vy vw vh <<<"$(geometry "$verlauf")"
+if [ "$vx" -lt $((mx + mw)) ] && [ "$mx" -lt $((vx + vw)) ] && [ "$vy" -lt $((my + mh)) ] && [ "$my" -lt $((vy + vh)) ]; then
+  fail "the Verlauf window ($vx,$vy ${vw}x$vh) covers the main window ($mx,$my ${mw}x$mh)"
+fi
 
 # Qt Print Support (and CUPS with it) is loaded only when the user prints.
 print_support_mapped() {

@@ -8,6 +8,7 @@
 #include "tests/support/FakeUserDialogs.h"
 #include "tests/support/TempWorkDir.h"
 #include "ui/Form1a.h"
+#include "ui/ResultField.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/DialogOnDemand.h"

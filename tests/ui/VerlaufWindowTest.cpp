@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@
 #include "platform/RunCommand.h"
 #include "tests/support/ExampleResults.h"
 #include "tests/support/FakeUserDialogs.h"
+#include "ui/ChartLayout.h"
 #include "ui/ChartPainter.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/VerlaufChart.h"
 #include "ui/VerlaufReport.h"
 #include "ui/VerlaufWindow.h"
@@ -68,13 +71,14 @@ QImage ChartImage(QSize size, double ratio) {
     return image;
 }
 
-// Where a colour lies in the image, in the window's units.
-QRectF Extent(const QImage& image, QRgb colour) {
+// Where a colour lies in the image within `within`, in the window's units.
+QRectF Extent(const QImage& image, QRgb colour, const QRectF& within) {
     QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) box |= QRect(x, y, 1, 1);
     const double ratio = image.devicePixelRatio();
+    const QRect pixels = QRectF(within.topLeft() * ratio, within.size() * ratio).toRect() & image.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (image.pixel(x, y) == colour) box |= QRect(x, y, 1, 1);
     return {box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio};
 }
 
@@ -104,8 +108,13 @@ private Q_SLOTS:
     void failingPdfWriteLeavesNothingAndShowsTheError();
     void printerFileOutputGivesTheSamePage();
     void manyDrinksStayOnOnePage();
+    void hugeDrinkNameIsCutToOneLine();
     void chartFollowsSizeAndPixelRatio_data();
     void chartFollowsSizeAndPixelRatio();
+    void pdfDialogStartsInTheDocumentsFolderWithAName();
+    void opensBesideItsParentInsideTheScreen();
+    void escapeAndCtrlWClose();
+    void sizeIsBounded();
 };
 
 void VerlaufWindowTest::withoutResultShowsTheHintAndDisablesPrinting() {
@@ -140,23 +149,32 @@ void VerlaufWindowTest::followsEachResultAndEmptiesWithoutOne() {
     QVERIFY(chart);
     QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Verlauf"));
     QCOMPARE(chart->text(QAccessible::Description),
-             QStringLiteral("0,87 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 1:29 Uhr, abgebaut etwa 4:49 Uhr; "
-                            "Bereich 0,73 bis 1,01 ‰"));
+             QStringLiteral("0,87 ‰ um 23:00 Uhr (Bereich 0,73 bis 1,01 ‰); frühestens 2 Uhr (mittlerer Abbau); "
+                            "unter 0,5 ‰ auch bei langsamem Abbau: 3:40 Uhr; abgebaut um 5 Uhr (mittlerer Abbau); "
+                            "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰"));
 
     window.grab().save(QStringLiteral("verlauf-window.png"));
 
     // The next calculation replaces the curve.
     window.ShowResult(pegelwart::test::ResultFrom(1.035, 3, 0));
     QCOMPARE(chart->text(QAccessible::Description),
-             QStringLiteral("0,51 ‰ um 23:00 Uhr, unter 0,5 ‰ ab etwa 23:04 Uhr, abgebaut etwa 2:24 Uhr; "
-                            "Bereich 0,37 bis 0,65 ‰"));
+             QStringLiteral("0,51 ‰ um 23:00 Uhr (Bereich 0,37 bis 0,65 ‰); frühestens 0 Uhr (mittlerer Abbau); "
+                            "unter 0,5 ‰ auch bei langsamem Abbau: 0:22 Uhr; abgebaut um 3 Uhr (mittlerer Abbau); "
+                            "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰"));
 
-    // New, Open and a reset hand on a result that does not stand.
-    window.ShowResult(CalculationResult{});
-    QVERIFY(window.EmptyHint->isVisible());
-    QVERIFY(!window.Chart->isVisible());
-    QVERIFY(!window.PrintButton->isEnabled());
-    QVERIFY(!window.PdfButton->isEnabled());
+    // New, Open and a click without a result hand on a result that does
+    // not stand, and say why.
+    for (const auto why : {pegelwart::NoResultReason::NewDocument, pegelwart::NoResultReason::OpenedDocument,
+                           pegelwart::NoResultReason::CalculationGaveNone}) {
+        window.ShowResult(pegelwart::NoResult(why));
+        QVERIFY(window.EmptyHint->isVisible());
+        QCOMPARE(window.EmptyHint->text().toStdString(), pegelwart::NoResultHint(why));
+        QVERIFY(!window.Chart->isVisible());
+        QVERIFY(!window.PrintButton->isEnabled());
+        QVERIFY(!window.PdfButton->isEnabled());
+    }
+    QVERIFY(window.Notice->isVisible());
+    QVERIFY(window.Notice->text().contains(QStringLiteral("keine Grundlage für die Entscheidung, ob Sie fahren")));
     QVERIFY(dialogs_.events.empty());
 }
 
@@ -173,7 +191,7 @@ void VerlaufWindowTest::pdfIsWrittenWholeWithOnePageOfTheReport() {
     const QString text = PdfText(file);
     const QStringList expected{
         "Pegelwart – Blutalkohol-Berechnung",
-        "Gedruckt am",
+        "Erstellt am",
         "180 cm",
         "80 kg",
         "30 Jahre",
@@ -188,14 +206,20 @@ void VerlaufWindowTest::pdfIsWrittenWholeWithOnePageOfTheReport() {
         "0,871763872702432",
         "0,731763872702432",
         "1,01176387270243",
-        "Fahrtüchtig frühstens ab :",
-        "2 Uhr",
+        "(gerundet 0,87 ‰)",
+        "Fahrtüchtig frühestens ab :",
+        "2 Uhr (mittlerer Abbau)",
+        "Unter 0,5 ‰ auch bei langsamem Abbau :",
         "Alkohol abgebaut um :",
-        "5 Uhr",
+        "Trinkdauer (berechnet)",
         "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰",
-        "Trinkzeit",
-        "fahrtüchtig ab 2 Uhr",
-        "abgebaut um 5 Uhr",
+        "frühestens 2 Uhr (mittlerer Abbau)",
+        "unter 0,5 ‰ auch bei langsamem Abbau: 3:40 Uhr",
+        "abgebaut um 5 Uhr (mittlerer Abbau)",
+        "0,5 ‰ – Ordnungswidrigkeit (§ 24a StVG)",
+        "1,1 ‰ – absolute Fahruntüchtigkeit (§ 316 StGB)",
+        "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰",
+        "Uhrzeit",
         "20 Uhr",
         "Quendrik übernimmt keine Garantie für die berechneten Werte !",
         "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.",
@@ -228,15 +252,17 @@ void VerlaufWindowTest::printerFileOutputGivesTheSamePage() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path(QStringLiteral("gedruckt.pdf")));
-    pegelwart::PaintReport(printer, result, format_, kPrintedAt);
+    pegelwart::PaintReport(printer, result, format_, kPrintedAt, pegelwart::ReportMedium::Paper);
     QFile saved(Path(QStringLiteral("gesichert.pdf")));
     QVERIFY(saved.open(QIODevice::WriteOnly));
     saved.write(pegelwart::ReportPdf(result, format_, kPrintedAt));
     saved.close();
 
     QCOMPARE(PdfPages(Path(QStringLiteral("gedruckt.pdf"))), 1);
-    QVERIFY(PdfText(saved.fileName()).contains(QStringLiteral("Gedruckt am 09.03.2024 um 21:05 Uhr")));
-    QCOMPARE(PdfText(Path(QStringLiteral("gedruckt.pdf"))), PdfText(saved.fileName()));
+    // Paper says when it was printed, the file when it was made; the rest is the same.
+    const QString printed = PdfText(Path(QStringLiteral("gedruckt.pdf")));
+    QVERIFY(printed.contains(QStringLiteral("Gedruckt am 09.03.2024 um 21:05 Uhr")));
+    QCOMPARE(printed, PdfText(saved.fileName()).replace(QStringLiteral("Erstellt am"), QStringLiteral("Gedruckt am")));
     // Kept in the test's folder to be looked at, beside the chart images.
     QFile::remove(QStringLiteral("verlauf-report.pdf"));
     QVERIFY(saved.copy(QStringLiteral("verlauf-report.pdf")));
@@ -255,16 +281,33 @@ void VerlaufWindowTest::manyDrinksStayOnOnePage() {
     QVERIFY(text.contains(QStringLiteral("Quendrik übernimmt keine Garantie")));
 }
 
+// A line of 4 MiB (a hand-edited document) is cut to its column with "…",
+// instead of running off the page and into the file.
+void VerlaufWindowTest::hugeDrinkNameIsCutToOneLine() {
+    CalculationResult result = pegelwart::test::WorkedExample();
+    result.getraenke = {{"Bier " + std::string(4 << 20, 'x'), 330, 13.2}};
+    QFile file(Path(QStringLiteral("riesig.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pegelwart::ReportPdf(result, format_, kPrintedAt));
+    file.close();
+    QVERIFY2(file.size() < 200 * 1024, qPrintable(QString::number(file.size())));
+    QCOMPARE(PdfPages(file.fileName()), 1);
+    const QString text = PdfText(file.fileName());
+    QVERIFY(text.contains(QStringLiteral("Bier xxxx")));
+    QVERIFY(text.contains(QStringLiteral("x…")));
+    QVERIFY(text.contains(QStringLiteral("330 ml")));
+}
+
 // The chart is painted from the size and the pixel ratio: at 1.5 and 2 the
 // mean line lies where it lies at 1, in finer pixels; a larger window
 // stretches it. The images stay in the test's folder to be looked at.
 void VerlaufWindowTest::chartFollowsSizeAndPixelRatio_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("ratio");
-    QTest::newRow("720x400 at 1") << QSize(720, 400) << 1.0;
-    QTest::newRow("720x400 at 1.5") << QSize(720, 400) << 1.5;
-    QTest::newRow("720x400 at 2") << QSize(720, 400) << 2.0;
-    QTest::newRow("resized 960x540 at 1") << QSize(960, 540) << 1.0;
+    QTest::newRow("720x480 at 1") << QSize(720, 480) << 1.0;
+    QTest::newRow("720x480 at 1.5") << QSize(720, 480) << 1.5;
+    QTest::newRow("720x480 at 2") << QSize(720, 480) << 2.0;
+    QTest::newRow("resized 960x640 at 1") << QSize(960, 640) << 1.0;
 }
 
 void VerlaufWindowTest::chartFollowsSizeAndPixelRatio() {
@@ -273,21 +316,108 @@ void VerlaufWindowTest::chartFollowsSizeAndPixelRatio() {
     const QImage image = ChartImage(size, ratio);
     QCOMPARE(image.size(), size * ratio);
     image.save(QStringLiteral("verlauf-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(ratio));
-    const QRgb meanLine = qRgb(0xb0, 0x1c, 0x10);
-    const QRectF line = Extent(image, meanLine);
-    const QRectF reference = Extent(ChartImage(QSize(720, 400), 1.0), meanLine);
-    QVERIFY(!reference.isEmpty());
-    const double sx = size.width() / 720.0;
-    const double sy = size.height() / 400.0;
-    // Within two pixels of the reference, the axis labels' room aside.
-    QVERIFY2(std::abs(line.width() - reference.width() * sx) < 2 + 40 * (sx - 1) &&
-                 std::abs(line.height() - reference.height() * sy) < 2 + 40 * (sy - 1),
-             qPrintable(QStringLiteral("line %1x%2 against %3x%4")
+    const auto layoutAt = [](QSize chart) {
+        return pegelwart::LayoutChart(QRectF(QPointF(0, 0), QSizeF(chart)), pegelwart::test::WorkedExample(),
+                                      FormatSettings{','}, nullptr);
+    };
+    const auto meanLine = [](const pegelwart::ChartLayout& laidOut) {
+        for (const pegelwart::ChartLine& line : laidOut.lines)
+            if (line.style == pegelwart::LineStyle::MeanCurve)
+                return QRectF(line.line.p1(), line.line.p2()).normalized();
+        return QRectF();
+    };
+    const pegelwart::ChartLayout layout = layoutAt(size);
+    const QRectF expected = meanLine(layout);
+    // The mean line's pixels lie where the layout puts it, within its pen and
+    // the dot at its start.
+    const QRectF line = Extent(image, qRgb(0xb0, 0x1c, 0x10), layout.plot);
+    QVERIFY2(std::abs(line.left() - expected.left()) < 4 && std::abs(line.right() - expected.right()) < 4 &&
+                 std::abs(line.top() - expected.top()) < 4 && std::abs(line.bottom() - expected.bottom()) < 4,
+             qPrintable(QStringLiteral("line %1,%2 %3x%4, laid out %5,%6 %7x%8")
+                            .arg(line.x())
+                            .arg(line.y())
                             .arg(line.width())
                             .arg(line.height())
-                            .arg(reference.width())
-                            .arg(reference.height())));
-    if (size != QSize(720, 400)) QVERIFY(line.width() > reference.width() * 1.2);
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+    // A larger window draws a larger chart.
+    if (size != QSize(720, 480)) QVERIFY(expected.width() > 1.2 * meanLine(layoutAt(QSize(720, 480))).width());
+}
+
+void VerlaufWindowTest::pdfDialogStartsInTheDocumentsFolderWithAName() {
+    VerlaufWindow window(dialogs_, format_);
+    window.ShowResult(pegelwart::test::WorkedExample());
+    window.SetPdfFolder(folder_.path());
+    QString shownFolder;
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        }
+    });
+    window.PdfButton->click();
+    QCOMPARE(shownFolder, QDir(folder_.path()).absolutePath());
+    QCOMPARE(
+        proposed,
+        QStringLiteral("Pegelwart-Bericht-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    QVERIFY(dialogs_.events.empty());
+}
+
+// Beside the main window where the screen has room; else where it covers
+// the least of it, and always on the screen.
+void VerlaufWindowTest::opensBesideItsParentInsideTheScreen() {
+    struct Row {
+        const char* name;
+        QRect main;
+        QRect screen;
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"right of it", {100, 100, 505, 500}, {0, 0, 1920, 1080}, {605, 100, 760, 640}},
+        {"left of it", {1300, 100, 505, 500}, {0, 0, 1920, 1080}, {540, 100, 760, 640}},
+        {"below it on a narrow screen", {0, 0, 505, 400}, {0, 0, 1024, 1080}, {0, 400, 760, 640}},
+        {"narrower, right of it centred on 1920", {708, 291, 505, 499}, {0, 0, 1920, 1080}, {1213, 291, 707, 640}},
+    };
+    for (const Row& row : rows)
+        QVERIFY2(pegelwart::BesideOnScreen({760, 640}, {580, 500}, row.main, row.screen) == row.expected, row.name);
+    // 1024 x 768 has no room beside or below: it covers the least it can and stays inside.
+    const QRect cramped = pegelwart::BesideOnScreen({760, 640}, {580, 500}, {259, 134, 505, 500}, {0, 0, 1024, 768});
+    QVERIFY(QRect(0, 0, 1024, 768).contains(cramped));
+    QVERIFY(cramped.intersected(QRect(259, 134, 505, 500)).width() <= 760 - 259);
+
+    // The real window, offscreen (no window manager): beside its parent.
+    QWidget main;
+    main.setGeometry(0, 0, 150, 300);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    VerlaufWindow window(dialogs_, format_, &main);
+    window.resize(600, 520);
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.frameGeometry().intersects(main.frameGeometry()));
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+void VerlaufWindowTest::escapeAndCtrlWClose() {
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        VerlaufWindow window(dialogs_, format_);
+        window.ShowResult(pegelwart::test::WorkedExample());
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, keys);
+        QTRY_VERIFY(!window.isVisible());
+    }
+}
+
+// A window as large as the system allows would take gigabytes to paint.
+void VerlaufWindowTest::sizeIsBounded() {
+    VerlaufWindow window(dialogs_, format_);
+    window.resize(32767, 32767);
+    QVERIFY(window.width() <= 3840 && window.height() <= 2400);
 }
 
 QTEST_MAIN(VerlaufWindowTest)
