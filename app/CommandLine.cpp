@@ -61,11 +61,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (names.size() == 1 && !names.front().empty()) {
-        // Without a working folder (it was deleted) a relative name stays as
-        // it is; opening it then reads an empty document.
+        // Never cleaned as text: "sub/../a.pgw" with sub a link to another
+        // folder is a file of that folder's parent, as for the shell. The
+        // folder is resolved by the file system (the dialogs and a program
+        // taking the document over then see it plainly), the name itself is
+        // kept, so that a document that is a link stays one. Without a
+        // working folder (it was deleted) a relative name stays as it is;
+        // opening it then reads an empty document.
         std::error_code noFolder;
         const std::filesystem::path absolute = std::filesystem::absolute(names.front(), noFolder);
-        commandLine.document = (noFolder ? std::filesystem::path(names.front()) : absolute).lexically_normal().string();
+        std::error_code unresolved;
+        const std::filesystem::path folder = std::filesystem::canonical(absolute.parent_path(), unresolved);
+        if (noFolder) {
+            commandLine.document = names.front();
+        } else {
+            commandLine.document = unresolved ? absolute.string() : (folder / absolute.filename()).string();
+        }
     }
     return commandLine;
 }

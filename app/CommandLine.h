@@ -29,8 +29,11 @@ struct CommandLine {
 // before and after Qt has removed them; only the document needs them gone,
 // as "xcb" would look like one. A lone argument that is no option (does not
 // begin with "-", or follows "--") names the document; a relative name is
-// taken from the current folder. With several such arguments none is opened,
-// as it is unclear which one was meant.
+// taken from the current folder as the shell takes it, never cleaned as text
+// ("sub/../a.pgw" is a file of the parent of sub's target when sub is a
+// link): its folder is resolved through the file system where it exists.
+// With several such arguments none is opened, as it is unclear which one was
+// meant.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Answers a help, --version and an unknown option without any window: the

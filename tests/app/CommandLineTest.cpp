@@ -30,7 +30,8 @@ void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; 
 const CommandLineCase kCases[] = {
     {"NoArgument", {}, std::nullopt},
     {"RelativeName", {"rechnung.pgw"}, "rechnung.pgw"},
-    {"NameInSubfolder", {"alt/../neu/rechnung.pgw"}, "neu/rechnung.pgw"},
+    // As the shell means it: "alt" may be a link to another folder.
+    {"NameThroughParentIsNotCleaned", {"alt/../neu/rechnung.pgw"}, "alt/../neu/rechnung.pgw"},
     {"AbsoluteName", {"/srv/dokumente/a b.pgw"}, "/srv/dokumente/a b.pgw"},
     {"SingleDashIsNoDocument", {"-x", "-"}, std::nullopt},
     {"NameBesideSingleDash", {"-reverse", "rechnung.pgw"}, "rechnung.pgw"},
@@ -80,7 +81,7 @@ TEST_P(CommandLineTest, FindsOptionsAndTheDocumentAbsolute) {
     }
     ASSERT_TRUE(commandLine.document.has_value());
     const std::filesystem::path expected = std::filesystem::current_path() / *row.document;
-    EXPECT_EQ(*commandLine.document, expected.lexically_normal().string());
+    EXPECT_EQ(*commandLine.document, expected.string());
     EXPECT_TRUE(std::filesystem::path(*commandLine.document).is_absolute());
 }
 
@@ -88,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CommandLineCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// `pegelwart sub/../doc.pgw` opens the file that `cat sub/../doc.pgw` shows:
+// with sub a link into another folder, that folder's parent holds it, not
+// the start folder.
+TEST(CommandLine, DocumentThroughALinkedFolderIsTheShellsFile) {
+    namespace fs = std::filesystem;
+    const test::TempWorkDir startFolder;
+    fs::create_directories("anderswo/innen");
+    test::TempWorkDir::WriteBytes("anderswo/doc.pgw", "anderswo");
+    test::TempWorkDir::WriteBytes("doc.pgw", "Startordner");
+    fs::create_directory_symlink("anderswo/innen", "sub");
+
+    const CommandLine commandLine = ParseCommandLine({"sub/../doc.pgw"});
+
+    ASSERT_TRUE(commandLine.document.has_value());
+    EXPECT_EQ(test::TempWorkDir::ReadBytes(*commandLine.document), "anderswo");
+    // Resolved, so that the dialogs and a program taking it over need not.
+    EXPECT_EQ(*commandLine.document, (fs::canonical("anderswo") / "doc.pgw").string());
+}
 
 TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
     struct Row {
