@@ -33,7 +33,9 @@ const CommandLineCase kCases[] = {
     // As the shell means it: "alt" may be a link to another folder.
     {"NameThroughParentIsNotCleaned", {"alt/../neu/rechnung.pgw"}, "alt/../neu/rechnung.pgw"},
     {"AbsoluteName", {"/srv/dokumente/a b.pgw"}, "/srv/dokumente/a b.pgw"},
-    {"SingleDashIsNoDocument", {"-x", "-"}, std::nullopt},
+    {"UnknownSingleDashOption", {"-x", "a.pgw"}, "a.pgw", false, Action::UsageError, "-x"},
+    {"VersionLikeSingleDashIsUnknown", {"-v"}, std::nullopt, false, Action::UsageError, "-v"},
+    {"LoneDashIsUnknown", {"-"}, std::nullopt, false, Action::UsageError, "-"},
     {"NameBesideSingleDash", {"-reverse", "rechnung.pgw"}, "rechnung.pgw"},
     {"DashNameAfterDoubleDash", {"--", "-rechnung.pgw"}, "-rechnung.pgw"},
     {"TwoNamesOpenNone", {"a.pgw", "b.pgw"}, std::nullopt},
@@ -60,10 +62,46 @@ const CommandLineCase kCases[] = {
     {"VersionBeforeShortHelp", {"--version", "-?"}, std::nullopt, false, Action::ShowVersion},
     {"UnknownBeforeShortHelp", {"--bogus", "-h"}, std::nullopt, false, Action::UsageError, "--bogus"},
     {"ShortHelpAfterDoubleDashIsADocument", {"--", "-h"}, "-h"},
-    // Only the exact short helps are ours; other single-dash words go to Qt.
-    {"LongSingleDashIsNoHelp", {"-help"}, std::nullopt},
-    // Before Qt has taken its options out, their values look like names.
+    // Only the exact short helps are ours, and only Qt's documented options
+    // are Qt's.
+    {"LongSingleDashIsNoHelp", {"-help"}, std::nullopt, false, Action::UsageError, "-help"},
+    {"UndocumentedQtOptionIsUnknown", {"-nograb"}, std::nullopt, false, Action::UsageError, "-nograb"},
+    // Then its value is a name like any other.
+    {"QtOptionWithTwoDashesIsUnknown", {"--platform", "xcb"}, "xcb", false, Action::UsageError, "--platform"},
+    {"UnknownAfterQtOptions", {"-style", "fusion", "-reverse", "-v"}, std::nullopt, false, Action::UsageError, "-v"},
+    // Before Qt has taken its options out, their values are no names.
     {"QtOptionsAreNoneOfOurs", {"-platform", "offscreen", "-style", "fusion"}, std::nullopt},
+    {"QtOptionValueBesideDocument", {"-platform", "offscreen", "a.pgw", "-session", "s1"}, "a.pgw"},
+    {"QtOptionsWithValuesJoined", {"-style=fusion", "-stylesheet=a.qss", "-qmljsdebugger=port:1234"}, std::nullopt},
+    {"EveryDocumentedQtOption",
+     {"-platform",
+      "xcb",
+      "-platformpluginpath",
+      "/p",
+      "-platformtheme",
+      "t",
+      "-plugin",
+      "p",
+      "-qwindowgeometry",
+      "1x1",
+      "-qwindowicon",
+      "i",
+      "-qwindowtitle",
+      "t",
+      "-session",
+      "s",
+      "-display",
+      ":0",
+      "-geometry",
+      "1x1",
+      "-style",
+      "fusion",
+      "-stylesheet",
+      "a.qss",
+      "-reverse",
+      "-widgetcount",
+      "a.pgw"},
+     "a.pgw"},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
@@ -117,10 +155,17 @@ TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
         std::vector<std::string> outHolds;
         std::vector<std::string> errHolds;
     };
-    const std::vector<std::string> usage{"Aufruf: pegelwart [--user-folder] [DATEI.pgw]\n", "\n  --user-folder ",
-                                         "\n  -h, --help ", "\n  --version "};
+    const std::vector<std::string> usage{"Aufruf: pegelwart [--user-folder] [DATEI.pgw]\n",
+                                         "\n  --user-folder ",
+                                         "\n  -h, --help ",
+                                         "\n  --version ",
+                                         " -platform WERT,",
+                                         " -reverse,",
+                                         " -qmljsdebugger=WERT,"};
     std::vector<std::string> unknown = usage;
     unknown.insert(unknown.begin(), "pegelwart: unbekannte Option „--bogus“\n");
+    std::vector<std::string> unknownSingleDash = usage;
+    unknownSingleDash.insert(unknownSingleDash.begin(), "pegelwart: unbekannte Option „-v“\n");
     const Row rows[] = {
         {"start", {"--user-folder", "a.pgw"}, std::nullopt, {}, {}},
         {"help", {"--help"}, 0, usage, {}},
@@ -128,6 +173,8 @@ TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
         {"questionMarkHelp", {"-?"}, 0, usage, {}},
         {"version", {"--version"}, 0, {"Pegelwart " PEGELWART_VERSION "\n"}, {}},
         {"unknownOption", {"--bogus"}, 2, {}, unknown},
+        {"unknownSingleDashOption", {"-v"}, 2, {}, unknownSingleDash},
+        {"qtOptionsStart", {"-platform", "offscreen", "-style=fusion", "-reverse"}, std::nullopt, {}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
