@@ -211,7 +211,12 @@ std::string TIniFile::Content() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (unreadable_ || !ReplaceFile(fileName_, Content(), Durability::ContentAndName, AtLink::WriteTarget))
+    if (unreadable_) throw PlatformError(CannotWriteMessage(fileName_));
+    const std::string content = Content();
+    // Open refuses a file above the bound: such a document could never be
+    // opened again, so the old one stays.
+    if (content.size() > kMaxFileBytes) throw PlatformError(TooLargeMessage(fileName_));
+    if (!ReplaceFile(fileName_, content, Durability::ContentAndName, AtLink::WriteTarget))
         throw PlatformError(CannotWriteMessage(fileName_));
 }
 

@@ -82,6 +82,8 @@ public:
     // read: its content could not be merged, so it is not overwritten.
     void UpdateFile() const;
 
+    // Content above kMaxFileBytes, which Open would refuse, is not written:
+    // PlatformError("Die Datei <name> ist zu groß für ein Pegelwart-Dokument").
 private:
     struct Line {
         std::string text;  // Windows-1252, without its end
