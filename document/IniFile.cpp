@@ -76,6 +76,10 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 TIniFile::TIniFile(std::string fileName, const FormatSettings& format)
     : fileName_(std::move(fileName)), format_(format) {
     if (std::optional<std::string> bytes = ReadRegularFile(fileName_, kMaxFileBytes)) {
+        // Read byte by byte, UTF-16 gives no section at all: Open would clear
+        // the calculation without a word, and Save would mix two encodings.
+        if (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF"))
+            throw PlatformError(Utf16Message(fileName_));
         Parse(*bytes);
         return;
     }

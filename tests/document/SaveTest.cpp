@@ -310,6 +310,15 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
          [](DocumentFixture&) { TempWorkDir::WriteBytes(kDoc, FileMergedTo(TIniFile::kMaxFileBytes + 1)); },
          "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument",
          {"20", "0", "23", "30"}},
+        {"utf16Document",
+         kDoc,
+         false,
+         [](DocumentFixture& run) {
+             TempWorkDir::WriteBytes(kDoc, std::string("\xFF\xFE[\0F\0r\0e\0m\0d\0]\0\r\0\n\0", 20));
+             run.window.SetEditText(EditId::Edit7, "");
+         },
+         "Die Datei doc.pgw ist in UTF-16 gespeichert und daher kein Pegelwart-Dokument",
+         {"20", "", "23", "30"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
