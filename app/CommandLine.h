@@ -24,13 +24,18 @@ struct CommandLine {
 // `arguments` without the program name. Options of our own begin with two
 // dashes: "--help", "--version" and "--user-folder", besides the short helps
 // "-h" and "-?"; the first of a help, "--version" or an unknown one decides
-// the action. Other single-dash arguments belong to Qt ("-platform xcb",
-// "-style fusion") and are passed over, so the result may be taken both
-// before and after Qt has removed them; only the document needs them gone,
-// as "xcb" would look like one. A lone argument that is no option (does not
-// begin with "-", or follows "--") names the document; a relative name is
-// taken from the current folder. With several such arguments none is opened,
-// as it is unclear which one was meant.
+// the action. Single-dash options are Qt's, and only those that
+// QGuiApplication and QApplication document for every program are taken
+// ("-platform xcb", "-style fusion", "-reverse"): they and their values are
+// passed over, so the result may be taken both before and after Qt has
+// removed them. Any other single-dash argument ("-v", "-x", "-") is an
+// unknown option. A lone argument that is no option (does not begin with
+// "-", or follows "--") names the document; a relative name is taken from
+// the current folder as the shell takes it, never cleaned as text
+// ("sub/../a.pgw" is a file of the parent of sub's target when sub is a
+// link): its folder is resolved through the file system where it exists.
+// With several such arguments none is opened, as it is unclear which one was
+// meant.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Answers a help, --version and an unknown option without any window: the

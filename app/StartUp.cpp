@@ -16,13 +16,13 @@ void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& 
     drinks.AlkoholInGramm = 0;
     // Both scratch files are emptied, each checked as loading it would,
     // mengegesamt.txt before the catalogues; their lines are never built.
-    // A step that fails leaves mengegesamt.txt's lines in its list, as
-    // loading it first did.
-    const bool mengeGesamtHasLines = TStringList::FileHasLines(mengeGesamt);
+    // One that is missing is made empty. A step that fails leaves
+    // mengegesamt.txt's lines in its list, as loading it first did.
+    const bool mengeGesamtHasLines = ScratchFileHasLines(mengeGesamt);
     try {
         LoadCatalogues(calculation);
         drinks.GetrunkenListe.SetCapacity(100);
-        if (TStringList::FileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
+        if (ScratchFileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
     } catch (const PlatformError&) {
         KeepLinesOf(drinks.MengeGesamtListe, mengeGesamt);
         throw;

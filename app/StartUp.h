@@ -10,9 +10,9 @@
 namespace pegelwart {
 
 // Prepares the main window once, after it is built: registers the document
-// type, loads the catalogues, empties both scratch lists and files, fills and
-// selects the choice boxes, registers the built-in numbers and writes the
-// initial results. `programCommand` is what the registration ties the
+// type, loads the catalogues, empties both scratch lists and files (making a
+// missing one), fills and selects the choice boxes, registers the built-in
+// numbers and writes the initial results. `programCommand` is what the registration ties the
 // document type to: the program's absolute path and its options. A failing
 // step throws PlatformError; the steps before it stay done.
 void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& RegExtension1,

@@ -59,7 +59,8 @@ std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLin
         case SingleInstance::Claim::HandedOver: return 0;
         case SingleInstance::Claim::Unreachable:
         case SingleInstance::Claim::NoHandOver:
-        case SingleInstance::Claim::Blocked: dialogs.ShowError(instance.RefusalMessage(claim)); return 1;
+        case SingleInstance::Claim::Blocked:
+        case SingleInstance::Claim::OtherUsers: dialogs.ShowError(instance.RefusalMessage(claim)); return 1;
     }
     return std::nullopt;
 }

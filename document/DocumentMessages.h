@@ -23,6 +23,12 @@ inline std::string TooLargeMessage(const std::string& fileName) {
     return "Die Datei " + MessageExcerpt(fileName) + " ist zu groß für ein Pegelwart-Dokument";
 }
 
+// A file in UTF-16 (it starts with that encoding's byte-order mark), which
+// would read as no entries at all; refused by Open and Save.
+inline std::string Utf16Message(const std::string& fileName) {
+    return "Die Datei " + MessageExcerpt(fileName) + " ist in UTF-16 gespeichert und daher kein Pegelwart-Dokument";
+}
+
 // A document that cannot be written; the error display adds the full stop.
 // Names are quoted short: a message box with a megabyte name took seconds.
 inline std::string CannotWriteMessage(const std::string& fileName) {

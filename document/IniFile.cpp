@@ -76,6 +76,10 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 TIniFile::TIniFile(std::string fileName, const FormatSettings& format)
     : fileName_(std::move(fileName)), format_(format) {
     if (std::optional<std::string> bytes = ReadRegularFile(fileName_, kMaxFileBytes)) {
+        // Read byte by byte, UTF-16 gives no section at all: Open would clear
+        // the calculation without a word, and Save would mix two encodings.
+        if (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF"))
+            throw PlatformError(Utf16Message(fileName_));
         Parse(*bytes);
         return;
     }
@@ -211,7 +215,12 @@ std::string TIniFile::Content() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (unreadable_ || !ReplaceFile(fileName_, Content(), Durability::ContentAndName, AtLink::WriteTarget))
+    if (unreadable_) throw PlatformError(CannotWriteMessage(fileName_));
+    const std::string content = Content();
+    // Open refuses a file above the bound: such a document could never be
+    // opened again, so the old one stays.
+    if (content.size() > kMaxFileBytes) throw PlatformError(TooLargeMessage(fileName_));
+    if (!ReplaceFile(fileName_, content, Durability::ContentAndName, AtLink::WriteTarget))
         throw PlatformError(CannotWriteMessage(fileName_));
 }
 

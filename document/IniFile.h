@@ -35,7 +35,9 @@ namespace pegelwart {
 // - A missing or unreadable file reads as a file without entries. A regular
 //   file above kMaxFileBytes is refused: the constructor throws
 //   PlatformError("Die Datei <name> ist zu groß für ein Pegelwart-Dokument"),
-//   the name cut by MessageExcerpt.
+//   the name cut by MessageExcerpt. So is a file that starts with a UTF-16
+//   byte-order mark (FF FE or FE FF): PlatformError("Die Datei <name> ist in
+//   UTF-16 gespeichert und daher kein Pegelwart-Dokument").
 //
 // Writing:
 // - An existing entry gets its new value in its place (the key as the file
@@ -80,8 +82,12 @@ public:
     // PlatformError("nach <name> kann nicht geschrieben werden") when that
     // fails, and also when something stood at the name that could not be
     // read: its content could not be merged, so it is not overwritten.
+    // Content above kMaxFileBytes, which Open would refuse, is not written:
+    // PlatformError("Die Datei <name> ist zu groß für ein Pegelwart-Dokument").
     void UpdateFile() const;
 
+    // Content above kMaxFileBytes, which Open would refuse, is not written:
+    // PlatformError("Die Datei <name> ist zu groß für ein Pegelwart-Dokument").
 private:
     struct Line {
         std::string text;  // Windows-1252, without its end

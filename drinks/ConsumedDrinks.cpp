@@ -1,5 +1,7 @@
 #include "drinks/ConsumedDrinks.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "drinks/Catalogues.h"
@@ -133,6 +135,17 @@ void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& ca
 void ListeLeeren(TStringList& list, const FolderFile& file) {
     list.LoadFromFile(file);
     GeladeneListeLeeren(list, file);
+}
+
+bool ScratchFileHasLines(const FolderFile& file) {
+    // Only a name with nothing at it: a link that leads nowhere is no
+    // missing file but a broken one, and keeps its error.
+    std::error_code error;
+    if (std::filesystem::symlink_status(file.path, error).type() == std::filesystem::file_type::not_found) {
+        TStringList().SaveToFile(file);
+        return false;
+    }
+    return TStringList::FileHasLines(file);
 }
 
 void EmptyScratchFileWithLines(TStringList& list, const FolderFile& file) {

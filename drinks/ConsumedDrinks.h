@@ -28,6 +28,13 @@ void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& ca
 // file, then GeladeneListeLeeren.
 void ListeLeeren(TStringList& list, const FolderFile& file);
 
+// Whether a scratch file holds lines, as TStringList::FileHasLines tells. A
+// scratch file that does not exist is an empty one (a folder that was given
+// the catalogues alone): it is made, empty, and false comes back. Every other
+// failure throws as FileHasLines does, and one to make the file as
+// SaveToFile does.
+bool ScratchFileHasLines(const FolderFile& file);
+
 // For a list left empty in memory whose file holds lines (start-up, which
 // does not build them): rewrites the file as zero bytes. When that fails,
 // the list holds the file's lines, as ListeLeeren leaves it, and the error

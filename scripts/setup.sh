@@ -10,6 +10,10 @@ PEGELWART_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PEGELWART_BUILD="$PEGELWART_ROOT/build"
 PEGELWART_RUN_BUILD="$PEGELWART_ROOT/build-run"
 
+# Everything that building and every test of test.sh need, the tools the
+# tests call included (xprop: x11-utils; gdbus: libglib2.0-bin;
+# dbus-run-session: dbus; pdftotext, pdfinfo: poppler-utils; import:
+# imagemagick): a fresh minbase system has none of them.
 packages=(
   cmake g++ make git
   qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
@@ -17,7 +21,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils xdotool xclip imagemagick
   libxcb1-dev pkg-config
-  poppler-utils at-spi2-core dbus
+  poppler-utils at-spi2-core dbus libglib2.0-bin python3
   shared-mime-info desktop-file-utils
   clang libclang-rt-14-dev clang-format
 )
@@ -26,7 +30,9 @@ packages=(
 # shellcheck disable=SC2034 # used by the scripts that source this one
 package_tools=(dpkg-dev file lintian appstream desktop-file-utils devscripts weston qt6-wayland libglib2.0-bin)
 
-# Installs the packages named (default: `packages`) that are missing.
+# Installs the packages named (default: `packages`) that are missing; a user
+# other than root needs sudo for that, and is told so in one line when it is
+# missing.
 install_missing_packages() {
   local wanted=("$@") missing=()
   [ ${#wanted[@]} -gt 0 ] || wanted=("${packages[@]}")
@@ -35,7 +41,13 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing packages: ${missing[*]}. Installing them needs root, and sudo is not installed: run this script as root, or install sudo first." >&2
+      return 1
+    fi
+    sudo="sudo"
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -46,6 +46,7 @@ SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::strin
         // held by anyone: start as always and let the files tell.
         case FolderLock::State::Unavailable: return Claim::First;
         case FolderLock::State::Blocked: return Claim::Blocked;
+        case FolderLock::State::OtherUsers: return Claim::OtherUsers;
         case FolderLock::State::HeldElsewhere:
             if (!socketPath_) return Claim::NoHandOver;
             return SendDocument(document) == HandOverResult::Answered ? Claim::HandedOver : Claim::Unreachable;
@@ -83,6 +84,13 @@ std::string SingleInstance::RefusalMessage(Claim claim) const {
             return "Pegelwart kann den Ordner " + folder +
                    " nicht für sich sperren: .pegelwart.lock ist dort keine gewöhnliche Datei. Bitte entfernen Sie "
                    ".pegelwart.lock oder starten Sie Pegelwart in einem anderen Ordner.";
+        case Claim::OtherUsers:
+            return "Pegelwart kann den Ordner " + folder +
+                   " nicht für sich sperren: .pegelwart.lock gehört dort dem "
+                   "Benutzer „" +
+                   MessageExcerpt(lock_.Owner()) +
+                   "“. Bitte entfernen Sie .pegelwart.lock oder "
+                   "starten Sie Pegelwart in einem anderen Ordner.";
         case Claim::First:
         case Claim::HandedOver: break;
     }

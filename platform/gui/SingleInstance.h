@@ -24,7 +24,8 @@ public:
         HandedOver,   // the program that runs there took the document
         Unreachable,  // another program holds the folder but does not answer
         NoHandOver,   // another program holds the folder, and no socket can reach it from here
-        Blocked       // the folder cannot be locked: something else stands at the lock file's name
+        Blocked,      // the folder cannot be locked: something else stands at the lock file's name
+        OtherUsers    // the folder cannot be locked: the lock file belongs to another user
     };
 
     // `folder`: the absolute working folder, its own bytes (never converted,
@@ -39,7 +40,7 @@ public:
     Claim ClaimFolder(const std::optional<std::string>& document);
 
     // The error shown for a claim that ends this start: Unreachable,
-    // NoHandOver or Blocked.
+    // NoHandOver, Blocked or OtherUsers.
     std::string RefusalMessage(Claim claim) const;
 
 Q_SIGNALS:

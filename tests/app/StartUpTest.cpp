@@ -138,6 +138,32 @@ TEST_F(StartUpTest, StartReplacesLinkedScratchFilesAndLeavesTheirTargetsAlone) {
     }
 }
 
+// A folder given the catalogues alone, as a user copies them: a scratch file
+// that does not exist is an empty one.
+TEST_F(StartUpTest, MissingScratchFilesAreMadeEmpty) {
+    const struct {
+        const char* name;
+        std::vector<const char*> missing;
+    } rows[] = {
+        {"getrunken", {kGetrunkenFile}},
+        {"mengeGesamt", {kMengeGesamtFile}},
+        {"both", {kGetrunkenFile, kMengeGesamtFile}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrepareFolder();
+        for (const char* file : row.missing) fs::remove(file);
+
+        EXPECT_NO_THROW(Run());
+
+        ExpectReadyWindow();
+        for (const char* file : {kGetrunkenFile, kMengeGesamtFile}) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+            EXPECT_EQ(TempWorkDir::FileState(file), "") << file;
+        }
+    }
+}
+
 TEST_F(StartUpTest, RegistrationThatCannotBeWrittenDoesNotStopTheStart) {
     TempWorkDir::WriteBytes("xdg", "kein Ordner");
     EXPECT_NO_THROW(Run());
@@ -161,6 +187,19 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         return [file] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); };
     };
     const auto missing = [](const char* file) { return [file] { fs::remove(file); }; };
+    // A missing scratch file is made; anything else at the name is not.
+    const auto folder = [](const char* file) {
+        return [file] {
+            fs::remove(file);
+            fs::create_directory(file);
+        };
+    };
+    const auto linkToNothing = [](const char* file) {
+        return [file] {
+            fs::remove(file);
+            fs::create_symlink("nirgends.txt", file);
+        };
+    };
     // Opening a FIFO for reading used to wait for a writer, with no window.
     const auto fifo = [](const char* file) {
         return [file] {
@@ -169,14 +208,14 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         };
     };
     const Row rows[] = {
-        {"mengeGesamtMissing", missing(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden", 0, 0,
-         "13,2\r\n20\r\n", "<missing>"},
+        {"mengeGesamtFolder", folder(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht geöffnet werden", 0, 0,
+         "13,2\r\n20\r\n", "<folder>"},
         {"drinksMissing", missing("getraenke.txt"), "Datei getraenke.txt kann nicht geöffnet werden", 0, 0,
          "13,2\r\n20\r\n", "330\r\n500\r\n"},
         {"amountsMissing", missing("menge.txt"), "Datei menge.txt kann nicht geöffnet werden", 12, 0, "13,2\r\n20\r\n",
          "330\r\n500\r\n"},
-        {"getrunkenMissing", missing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden", 12, 15,
-         "<missing>", "330\r\n500\r\n"},
+        {"getrunkenLinkToNothing", linkToNothing(kGetrunkenFile), "Datei getrunken.txt kann nicht geöffnet werden", 12,
+         15, "<link>", "330\r\n500\r\n"},
         {"getrunkenUnwritable", unwritable(kGetrunkenFile), "Datei getrunken.txt kann nicht erstellt werden", 12, 15,
          "13,2\r\n20\r\n", "330\r\n500\r\n"},
         {"mengeGesamtUnwritable", unwritable(kMengeGesamtFile), "Datei mengegesamt.txt kann nicht erstellt werden", 12,
@@ -199,11 +238,12 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         EXPECT_EQ(drinks.MengeListe.Count(), row.amountLines);
         EXPECT_EQ(ScratchState(kGetrunkenFile), row.getrunkenTxt);
         EXPECT_EQ(ScratchState(kMengeGesamtFile), row.mengeGesamtTxt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status("nirgends.txt")));
         // As loading each scratch file first left it: a list that was not
         // emptied holds its file's lines.
         const std::string name = row.name;
         EXPECT_EQ(drinks.GetrunkenListe.Count(), name == "getrunkenUnwritable" ? 2 : 0);
-        EXPECT_EQ(drinks.MengeGesamtListe.Count(), name == "mengeGesamtMissing" ? 0 : 2);
+        EXPECT_EQ(drinks.MengeGesamtListe.Count(), name == "mengeGesamtFolder" ? 0 : 2);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox1), -1);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox2), -1);
         // The stomach box shows its first item from the window's own layout.

@@ -97,6 +97,14 @@ std::string ExampleDocument(char separator) {
                      "1=20"});
 }
 
+// A file that, merged with the example, is `size` bytes long: a section
+// of its own with one long comment line.
+std::string FileMergedTo(std::uintmax_t size) {
+    std::string bytes = "[Fremd]\r\n;";
+    bytes.resize(size - 2 - ExampleDocument(',').size(), 'x');
+    return bytes;
+}
+
 // The state that opening ExampleDocument(separator) leaves.
 std::function<void(DocumentState&)> ExampleOpened(char separator) {
     return [separator](DocumentState& s) {
@@ -295,6 +303,22 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
          },
          "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument",
          {"20", "", "23", "30"}},
+        // What Open would refuse is not written either.
+        {"documentBeyondTheBound",
+         kDoc,
+         false,
+         [](DocumentFixture&) { TempWorkDir::WriteBytes(kDoc, FileMergedTo(TIniFile::kMaxFileBytes + 1)); },
+         "Die Datei doc.pgw ist zu groß für ein Pegelwart-Dokument",
+         {"20", "0", "23", "30"}},
+        {"utf16Document",
+         kDoc,
+         false,
+         [](DocumentFixture& run) {
+             TempWorkDir::WriteBytes(kDoc, std::string("\xFF\xFE[\0F\0r\0e\0m\0d\0]\0\r\0\n\0", 20));
+             run.window.SetEditText(EditId::Edit7, "");
+         },
+         "Die Datei doc.pgw ist in UTF-16 gespeichert und daher kein Pegelwart-Dokument",
+         {"20", "", "23", "30"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -317,16 +341,17 @@ TEST(Save, FailureLeavesTheDocumentAsItWas) {
     }
 }
 
-TEST(Save, MergesIntoAFileAtTheBound) {
+// Save writes what Open reads: a document right at the bound, and it opens.
+TEST(Save, MergesIntoAFileUpToTheBound) {
     DocumentFixture run;
-    std::string bytes = "[Fremd]\r\n;";
-    bytes.resize(TIniFile::kMaxFileBytes, 'x');
+    const std::string bytes = FileMergedTo(TIniFile::kMaxFileBytes);
     TempWorkDir::WriteBytes(kDoc, bytes);
     EnterExample(run);
 
     run.SaveAs(kDoc);
 
     EXPECT_EQ(TempWorkDir::ReadBytes(kDoc), bytes + "\r\n" + ExampleDocument(','));
+    EXPECT_NO_THROW(run.Open(kDoc));
 }
 
 // A byte-order mark in front (editors saving in UTF-8 write one) neither

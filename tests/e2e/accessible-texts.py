@@ -5,24 +5,33 @@ applications on the AT-SPI bus, one "name<TAB>description" per line.
 Reads the bus with gdbus only, one property at a time (Qt 6.4 crashes on
 Properties.GetAll)."""
 import ast
+import os
 import re
 import subprocess
 import sys
 
 REGISTRY = "org.a11y.atspi.Registry"
 ROOT = "/org/a11y/atspi/accessible/root"
+# gdbus writes texts in the locale's encoding, and without a UTF-8 locale
+# (a fresh system has none set) "‰" comes out escaped: it always gets one,
+# and its output is read as UTF-8.
+GDBUS_ENV = {**os.environ, "LC_ALL": "C.UTF-8"}
+
+
+def gdbus(*args, check=False, timeout=None):
+    return subprocess.run(["gdbus", *args], check=check, capture_output=True, encoding="utf-8", env=GDBUS_ENV,
+                          timeout=timeout).stdout
 
 
 def bus_address():
-    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                          "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
-                         check=True, capture_output=True, text=True).stdout
+    out = gdbus("call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method",
+                "org.a11y.Bus.GetAddress", check=True)
     return ast.literal_eval(out.strip())[0]
 
 
 def call(address, dest, path, method, *args):
-    out = subprocess.run(["gdbus", "call", "--address", address, "--dest", dest, "--object-path", path,
-                          "--method", method, *args], capture_output=True, text=True, timeout=10).stdout.strip()
+    out = gdbus("call", "--address", address, "--dest", dest, "--object-path", path, "--method", method, *args,
+                timeout=10).strip()
     # GVariant text: drop type annotations such as "objectpath", "@a(so)" or "<...>" wrappers.
     out = re.sub(r"\bobjectpath\s+", "", out)
     out = re.sub(r"@[a-z(){}]+\s+", "", out)
@@ -45,6 +54,8 @@ def walk(address, dest, path, depth=0):
 
 
 def main():
+    # The caller compares bytes: UTF-8, whatever the locale.
+    sys.stdout.reconfigure(encoding="utf-8")
     address = bus_address()
     apps = call(address, REGISTRY, ROOT, "org.a11y.atspi.Accessible.GetChildren")
     for dest, path in (apps[0] if apps else []):

@@ -3,7 +3,8 @@
 # drink 0 with amount 8 and drink 6 with amount 1) is calculated, saved with
 # Ctrl+S and compared byte for byte; Ctrl+N empties the calculation; Ctrl+O
 # brings every value back; a program started with the document (absolute,
-# then relative to its start folder) opens it at once.
+# then relative to its start folder, and through a linked folder as the
+# shell means it) opens it at once.
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
@@ -81,4 +82,17 @@ start_program de_DE.UTF-8 rechnung.pgw
 main=$(wait_for_window "$MAIN_TITLE")
 expect_file_bytes getrunken.txt '20\r\n5,12\r\n'
 expect_field "$main" 412 162 Edit8 23
+expect_no_other_window "$main"
+
+# A relative name means what the shell means: with sub a link into another
+# folder, sub/../rechnung.pgw is the document beside the link's target, not
+# the one in the start folder.
+stop_program
+mkdir -p "$WORK/anderswo/innen"
+example_document | sed 's/^Groesse=180\r$/Groesse=190\r/' > "$WORK/anderswo/rechnung.pgw"
+grep -q 'Groesse=190' "$WORK/anderswo/rechnung.pgw" || fail "the second document was not made"
+ln -s anderswo/innen "$WORK/sub"
+start_program de_DE.UTF-8 sub/../rechnung.pgw
+main=$(wait_for_window "$MAIN_TITLE")
+expect_field "$main" 110 114 Edit2 190
 expect_no_other_window "$main"

@@ -127,8 +127,11 @@ wait_for_window() {
 # The window's title as the window manager shows it (_NET_WM_NAME, UTF-8).
 # xdotool matches the legacy WM_NAME instead, which Qt writes in the
 # encoding of the C library's locale: a title beyond ASCII is checked here.
+# xprop prints UTF-8 as it stands only under a UTF-8 locale (else as octal
+# escapes), so it gets one whatever the caller's is; C.UTF-8 is part of
+# every Debian system.
 window_title() {
-  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+  LC_ALL=C.UTF-8 xprop -notype -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
 
 # Waits until no mapped window has this title any more.

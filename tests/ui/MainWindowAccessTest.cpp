@@ -93,12 +93,12 @@ void MainWindowAccessTest::keepsTheWindowContract_data() {
 }
 
 // The same rows as FakeMainWindow passes, on a window built in an empty
-// folder: FormCreate stops at its first file and leaves the window as its
-// layout makes it.
+// folder: FormCreate makes the missing mengegesamt.txt, stops at the first
+// catalogue and leaves the window as its layout makes it.
 void MainWindowAccessTest::keepsTheWindowContract() {
     QFETCH(int, row);
     pegelwart::test::MainWindowWith<pegelwart::test::TempWorkDir> bare;
-    QCOMPARE(bare.dialogs.events, std::vector<std::string>{"error: Datei mengegesamt.txt kann nicht geöffnet werden"});
+    QCOMPARE(bare.dialogs.events, std::vector<std::string>{"error: Datei getraenke.txt kann nicht geöffnet werden"});
     RealWindowProbe probe(bare.window);
     QStringList differences;
     pegelwart::test::CheckContractRow(

@@ -1,4 +1,6 @@
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void foldersAreToldApartByTheirOwnBytes();
     void somethingElseAtTheLockNameRefusesTheStart_data();
     void somethingElseAtTheLockNameRefusesTheStart();
+    void anotherUsersLockFileRefusesTheStart();
     void withoutASocketTheLockIsStillTaken_data();
     void withoutASocketTheLockIsStillTaken();
     void anUnansweredStartQuotesTheFolderShort();
@@ -198,6 +201,25 @@ void SingleInstanceTest::somethingElseAtTheLockNameRefusesTheStart() {
     }
     QCOMPARE(Entries(runtime_), std::vector<std::string>());
     QVERIFY(!fs::exists(dir_->Path() / "elsewhere"));
+}
+
+// Another user could hold the lock at any time; the start says whose it is
+// instead of waiting for an answer that cannot come.
+void SingleInstanceTest::anotherUsersLockFileRefusesTheStart() {
+    const fs::path lockFile = folder_ / ".pegelwart.lock";
+    TempWorkDir::WriteBytes(lockFile, "");
+    if (::chown(lockFile.c_str(), 65534, 65534) != 0) QSKIP("another user's file needs root to be made");
+    const passwd* nobody = ::getpwuid(65534);
+    const std::string owner = nobody ? nobody->pw_name : "65534";
+    SingleInstance refused(folder_, runtime_);
+    const Claim claim = refused.ClaimFolder(std::nullopt);
+    QCOMPARE(claim, Claim::OtherUsers);
+    QCOMPARE(refused.RefusalMessage(claim), "Pegelwart kann den Ordner " + folder_.string() +
+                                                " nicht für sich sperren: .pegelwart.lock gehört dort dem Benutzer „" +
+                                                owner +
+                                                "“. Bitte entfernen Sie .pegelwart.lock oder starten Sie Pegelwart in "
+                                                "einem anderen Ordner.");
+    QCOMPARE(Entries(runtime_), std::vector<std::string>());
 }
 
 void SingleInstanceTest::withoutASocketTheLockIsStillTaken_data() {

@@ -1,10 +1,29 @@
-# Start without getrunken.txt: the error box comes before the main window,
+# A folder given the catalogues alone: the missing scratch files are made
+# empty and the window is ready to use. A scratch file that cannot be opened
+# (a folder at getrunken.txt): the error box comes before the main window,
 # names the file, and after OK the main window opens.
 # shellcheck source=e2e-lib.sh disable=SC2119
 source "$(dirname "$0")/e2e-lib.sh"
 
+echo "case: the catalogues alone"
 prepare_work_folder
-rm "$WORK/getrunken.txt"
+rm "$WORK/getrunken.txt" "$WORK/mengegesamt.txt"
+start_program
+main=$(wait_for_window "$MAIN_TITLE")
+expect_no_other_window "$main"
+expect_file_empty getrunken.txt
+expect_file_empty mengegesamt.txt
+expect_equal "first drink" "$(catalogue_line getraenke.txt 0)" "$(read_client_field "$main" 116 228 ComboBox1)"
+click_client "$main" 332 228      # hinzufügen: drink 0, amount 0
+expect_file_bytes getrunken.txt '0,4\r\n'
+expect_file_bytes mengegesamt.txt '10\r\n'
+expect_no_other_window "$main"
+stop_program
+
+echo "case: a folder at getrunken.txt"
+rm -rf "$WORK"/{getrunken,mengegesamt}.txt
+mkdir "$WORK/getrunken.txt"
+: > "$WORK/mengegesamt.txt"
 start_program
 box=$(wait_for_window "$ERROR_TITLE")
 expect_equal "error box title" "$ERROR_TITLE" "$(xdotool getwindowname "$box")"
@@ -37,8 +56,8 @@ main=$(wait_for_window "$MAIN_TITLE")
 wait_for_window_gone "$ERROR_TITLE"
 echo "ok: after OK the main window is shown"
 expect_no_other_window "$main"
-[ ! -e "$WORK/getrunken.txt" ] || fail "start-up created getrunken.txt"
-echo "ok: getrunken.txt was not created"
+[ -d "$WORK/getrunken.txt" ] || fail "start-up replaced the folder at getrunken.txt"
+echo "ok: the folder at getrunken.txt is left alone"
 expect_file_empty mengegesamt.txt
 program_running || fail "the program ended by itself"
 echo "ok: the program keeps running"
