@@ -13,6 +13,7 @@
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
 #include "ui/ChartPainter.h"
+#include "ui/PdfAuthor.h"
 
 namespace pegelwart {
 
@@ -163,7 +164,7 @@ QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& form
         writer.setCreator(QStringLiteral("Pegelwart"));
         PaintReport(writer, result, format, printedAt, ReportMedium::File);
     }
-    return buffer.data();
+    return WithAuthor(buffer.data(), QStringLiteral("Pegelwart"));
 }
 
 void SaveReportPdf(const std::string& fileName, const CalculationResult& result, const FormatSettings& format,

@@ -42,11 +42,16 @@ QString PdfText(const QString& file) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-int PdfPages(const QString& file) {
+// What poppler reads of a PDF file's information, errors included.
+QString PdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
     pdfinfo.waitForFinished();
-    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput() + pdfinfo.readAllStandardError());
+}
+
+int PdfPages(const QString& file) {
+    for (const QString& line : PdfInfo(file).split('\n'))
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
 }
@@ -188,6 +193,11 @@ void VerlaufWindowTest::pdfIsWrittenWholeWithOnePageOfTheReport() {
     QVERIFY(QFileInfo(file).isFile());
     QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"abend.pdf"});
     QCOMPARE(PdfPages(file), 1);
+    const QString info = PdfInfo(file);
+    for (const char* field : {"Title:           Pegelwart – Blutalkohol-Berechnung", "Author:          Pegelwart",
+                              "Creator:         Pegelwart"})
+        QVERIFY2(info.contains(QString::fromUtf8(field)), qPrintable(info));
+    QVERIFY2(!info.contains(QStringLiteral("Error")), qPrintable(info));
     const QString text = PdfText(file);
     const QStringList expected{
         "Pegelwart – Blutalkohol-Berechnung",
