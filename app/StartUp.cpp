@@ -6,8 +6,8 @@
 
 namespace pegelwart {
 
-void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& RegExtension1,
-             const std::vector<std::string>& programCommand) {
+void StartUp(Calculation& calculation, TRegExtension& RegExtension1, const std::vector<std::string>& programCommand) {
+    FormState& form = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     const FolderFile mengeGesamt = calculation.File(kMengeGesamtFile);
     const FolderFile getrunken = calculation.File(kGetrunkenFile);
@@ -28,14 +28,14 @@ void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& 
         throw;
     }
     if (mengeGesamtHasLines) EmptyScratchFileWithLines(drinks.MengeGesamtListe, mengeGesamt);
-    FillChoiceBoxes(window, drinks);
-    window.SetComboItemIndex(ComboId::ComboBox3, 0);
+    FillChoiceBoxes(form, drinks);
+    form.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);
-    window.SetEditText(EditId::Edit1, "0");
-    window.SetLabelVisible(LabelId::Label18, false);
-    window.SetLabelVisible(LabelId::Label23, false);
+    form.SetEditText(EditId::Edit1, "0");
+    form.SetLabelVisible(LabelId::Label18, false);
+    form.SetLabelVisible(LabelId::Label23, false);
     for (EditId result : {EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16})
-        window.SetEditText(result, "0");
+        form.SetEditText(result, "0");
 }
 
 }  // namespace pegelwart

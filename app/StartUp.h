@@ -5,7 +5,7 @@
 
 #include "calc/Calculation.h"
 #include "platform/FileTypeRegistration.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart {
 
@@ -15,7 +15,6 @@ namespace pegelwart {
 // numbers and writes the initial results. `programCommand` is what the registration ties the
 // document type to: the program's absolute path and its options. A failing
 // step throws PlatformError; the steps before it stay done.
-void StartUp(MainWindowAccess& window, Calculation& calculation, TRegExtension& RegExtension1,
-             const std::vector<std::string>& programCommand);
+void StartUp(Calculation& calculation, TRegExtension& RegExtension1, const std::vector<std::string>& programCommand);
 
 }  // namespace pegelwart

@@ -81,7 +81,7 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     // Before the window owns the message boxes, as a start-up error is shown
     // before the window is.
     const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
-    RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
+    RunCommand(dialogs, [&] { StartUp(calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
     std::error_code noFolder;
     Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), std::getenv("HOME"),

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "BenchTiming.h"
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
 #include "app/StartUp.h"
@@ -35,15 +35,15 @@ public:
 };
 
 struct Program {
-    test::FakeMainWindow window;
     test::FakeUserDialogs dialogs;
     NoHourQuestion startHour;
     NoHourQuestion endHour;
     Calculation calculation{WorkingFolder(std::filesystem::current_path()), FormatSettings()};
+    FormState& window = calculation.form;
     // No database tools: only the program's own work is timed.
     TRegExtension registration{(std::filesystem::current_path() / "xdg-data").string(), ""};
 
-    void Start() { StartUp(window, calculation, registration, {"/usr/bin/pegelwart"}); }
+    void Start() { StartUp(calculation, registration, {"/usr/bin/pegelwart"}); }
 };
 
 // Scratch files as a run with `count` drinks leaves them: 500 ml of beer, 20 g each.
@@ -104,7 +104,7 @@ void AddDrinks(Program& program, int count) {
     program.window.listBox.assign(static_cast<std::size_t>(count), "Bier / 5 % - 0,5 l");
 }
 
-void FillFields(test::FakeMainWindow& window) {
+void FillFields(FormState& window) {
     const std::pair<EditId, const char*> fields[] = {
         {EditId::Edit2, "180"}, {EditId::Edit3, "80"}, {EditId::Edit5, "30"}, {EditId::Edit6, "20"},
         {EditId::Edit7, "0"},   {EditId::Edit8, "23"}, {EditId::Edit9, "30"}};
@@ -151,25 +151,21 @@ void ReportCommands() {
     program.Start();
     auto withDrinks = [&] { AddDrinks(program, kDrinks); };
     Report("Exit, 10,000 drinks",
-           MedianMilliseconds([&] { ExitProgram(program.window, program.dialogs, program.calculation); }, withDrinks),
-           5);
-    Report("hinzufügen, 10,000 drinks",
-           MedianMilliseconds([&] { AddDrink(program.window, program.calculation); }, withDrinks), 5);
+           MedianMilliseconds([&] { ExitProgram(program.dialogs, program.calculation); }, withDrinks), 5);
+    Report("hinzufügen, 10,000 drinks", MedianMilliseconds([&] { AddDrink(program.calculation); }, withDrinks), 5);
     Report("entfernen, 10,000 drinks",
-           MedianMilliseconds([&] { RemoveDrink(program.window, program.calculation); },
+           MedianMilliseconds([&] { RemoveDrink(program.calculation); },
                               [&] {
                                   withDrinks();
                                   program.window.listBoxSelected = kDrinks / 2;
                               }),
            5);
     FillFields(program.window);
-    Report("berechnen, 10,000 drinks",
-           MedianMilliseconds(
-               [&] {
-                   Calculate(program.window, program.dialogs, program.startHour, program.endHour, program.calculation);
-               },
-               withDrinks),
-           5);
+    Report(
+        "berechnen, 10,000 drinks",
+        MedianMilliseconds([&] { Calculate(program.dialogs, program.startHour, program.endHour, program.calculation); },
+                           withDrinks),
+        5);
 }
 
 }  // namespace

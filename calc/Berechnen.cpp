@@ -5,7 +5,7 @@
 #include "calc/InputChecks.h"
 #include "calc/PromilleCalculation.h"
 #include "calc/ResultHours.h"
-#include "calc/ResultReset.h"
+#include "form/ResultFields.h"
 #include "calc/ResultValue.h"
 
 namespace pegelwart {
@@ -15,45 +15,45 @@ namespace {
 // A failed check never stops the command: it shows its message, resets the
 // results and the later steps go on, so what the user finally sees is decided
 // by the whole sequence. Returns the result that stands at the end, if any.
-std::optional<CalculationResult> RunSteps(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour,
+std::optional<CalculationResult> RunSteps(FormState& form, UserDialogs& dialogs, HourQuestion& startHour,
                                           HourQuestion& endHour, Calculation& calculation) {
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
     calculation.drinks.AlkoholInGramm = 0;
-    ReadInputs(window, values);
-    CheckClockTimes(window, dialogs, values);
-    ComputeTrinkdauer(window, dialogs, values);
-    SetMagenFaktor(window, values);
-    CheckBodyValues(window, dialogs, values);
-    CheckDrinksList(window, dialogs);
+    ReadInputs(form, values);
+    CheckClockTimes(form, dialogs, values);
+    ComputeTrinkdauer(form, dialogs, values);
+    SetMagenFaktor(form, values);
+    CheckBodyValues(form, dialogs, values);
+    CheckDrinksList(form, dialogs);
 
-    SumAlkoholInGramm(window, calculation);
+    SumAlkoholInGramm(form, calculation);
     std::optional<CalculationResult> result;
-    if (const std::optional<PromilleWerte> werte = CalculatePromille(window, calculation)) {
-        ShowResultHours(window, werte->promille, values, format);
-        if (!ResetIfBodyFieldEmpty(window)) result = ResultValue(window, calculation, *werte);
+    if (const std::optional<PromilleWerte> werte = CalculatePromille(form, calculation)) {
+        ShowResultHours(form, werte->promille, values, format);
+        if (!ResetIfBodyFieldEmpty(form)) result = ResultValue(form, calculation, *werte);
     }
 
     // Every closing check runs; any of them may discard the result.
-    const bool startDeclined = AskStartHour(window, dialogs, startHour, values, format);
-    const bool endDeclined = AskEndHour(window, dialogs, endHour, values, format);
-    const bool noTime = CheckZeroTime(window, dialogs, values);
-    const bool overMaximum = CheckMaximum(window, dialogs, values);
+    const bool startDeclined = AskStartHour(form, dialogs, startHour, values, format);
+    const bool endDeclined = AskEndHour(form, dialogs, endHour, values, format);
+    const bool noTime = CheckZeroTime(form, dialogs, values);
+    const bool overMaximum = CheckMaximum(form, dialogs, values);
     if (startDeclined || endDeclined || noTime || overMaximum) return std::nullopt;
     return result;
 }
 
 }  // namespace
 
-void Calculate(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
-               Calculation& calculation) {
-    calculation.result = NoResult(NoResultReason::CalculationGaveNone);
+void Calculate(UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour, Calculation& calculation) {
+    FormState& form = calculation.form;
     try {
-        if (std::optional<CalculationResult> result = RunSteps(window, dialogs, startHour, endHour, calculation))
-            calculation.result = std::move(*result);
+        std::optional<CalculationResult> result = RunSteps(form, dialogs, startHour, endHour, calculation);
+        calculation.SetResult(result ? std::move(*result) : NoResult(NoResultReason::CalculationGaveNone));
     } catch (...) {
         // The results of an earlier click must not read as those of this one.
-        ResetResultsWithLabels(window);
+        ResetResultsWithLabels(form);
+        calculation.SetResult(NoResult(NoResultReason::CalculationGaveNone));
         throw;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/HourQuestion.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 #include "platform/UserDialogs.h"
 
 namespace pegelwart {
@@ -16,7 +16,6 @@ namespace pegelwart {
 // overflow) throw PlatformError and end the command there; the result fields
 // are then reset with their labels, so no half-computed result is left
 // standing under the error box.
-void Calculate(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour,
-               Calculation& calculation);
+void Calculate(UserDialogs& dialogs, HourQuestion& startHour, HourQuestion& endHour, Calculation& calculation);
 
 }  // namespace pegelwart

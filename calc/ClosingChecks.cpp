@@ -2,7 +2,7 @@
 
 #include "calc/BloodAlcoholFormulas.h"
 #include "calc/CalcMessages.h"
-#include "calc/ResultReset.h"
+#include "form/ResultFields.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -11,48 +11,48 @@ namespace {
 
 // Returns true when the field was empty and the user declined midnight; the
 // results are then already reset.
-bool DeclinesMidnight(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* question, double& hour) {
-    if (!window.EditText(edit).empty()) return false;
+bool DeclinesMidnight(FormState& form, UserDialogs& dialogs, EditId edit, const char* question, double& hour) {
+    if (!form.EditText(edit).empty()) return false;
     if (dialogs.Confirm(question)) {
         hour = 0;
-        window.SetEditText(edit, IntToStr(0));
+        form.SetEditText(edit, IntToStr(0));
         return false;
     }
-    ResetResults(window);
+    ResetResults(form);
     return true;
 }
 
 // The module value stays as it is: the hour counts from the next click on.
-void AskForHour(MainWindowAccess& window, HourQuestion& question, EditId edit, const FormatSettings& format) {
-    if (const std::optional<double> hour = question.AskHour()) window.SetEditText(edit, FloatToStr(*hour, format));
+void AskForHour(FormState& form, HourQuestion& question, EditId edit, const FormatSettings& format) {
+    if (const std::optional<double> hour = question.AskHour()) form.SetEditText(edit, FloatToStr(*hour, format));
 }
 
 }  // namespace
 
-bool AskStartHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
+bool AskStartHour(FormState& form, UserDialogs& dialogs, HourQuestion& startHour, CalcValues& values,
                   const FormatSettings& format) {
-    if (!DeclinesMidnight(window, dialogs, EditId::Edit6, kStartMidnightQuestion, values.BeginnStd)) return false;
-    AskForHour(window, startHour, EditId::Edit6, format);
+    if (!DeclinesMidnight(form, dialogs, EditId::Edit6, kStartMidnightQuestion, values.BeginnStd)) return false;
+    AskForHour(form, startHour, EditId::Edit6, format);
     return true;
 }
 
-bool AskEndHour(MainWindowAccess& window, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
+bool AskEndHour(FormState& form, UserDialogs& dialogs, HourQuestion& endHour, CalcValues& values,
                 const FormatSettings& format) {
-    if (!DeclinesMidnight(window, dialogs, EditId::Edit8, kEndMidnightQuestion, values.EndeStd)) return false;
-    AskForHour(window, endHour, EditId::Edit8, format);
+    if (!DeclinesMidnight(form, dialogs, EditId::Edit8, kEndMidnightQuestion, values.EndeStd)) return false;
+    AskForHour(form, endHour, EditId::Edit8, format);
     return true;
 }
 
-bool CheckZeroTime(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
+bool CheckZeroTime(FormState& form, UserDialogs& dialogs, const CalcValues& values) {
     if (!(values.BeginnStd + values.BeginnMin == 0 && values.EndeStd + values.EndeMin == 0)) return false;
-    ResetResultsWithLabels(window);
+    ResetResultsWithLabels(form);
     dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
     return true;
 }
 
-bool CheckMaximum(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
+bool CheckMaximum(FormState& form, UserDialogs& dialogs, const CalcValues& values) {
     if (!(values.PromilleWatson >= kPromilleMaximum || values.PromilleWidmark >= kPromilleMaximum)) return false;
-    ResetResults(window);
+    ResetResults(form);
     dialogs.MessageBox(kMaximumMessage, kMaximumCaption);
     return true;
 }

@@ -22,7 +22,7 @@ constexpr std::array<double, 5> kMagenFaktoren{0.5, 1.0, 1.25, 1.5, 2.0};
 
 }  // namespace
 
-void ComputeTrinkdauer(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
+void ComputeTrinkdauer(FormState& form, UserDialogs& dialogs, CalcValues& values) {
     // Pasted minutes such as 1e308 and -1e308 are each finite, their
     // difference is not; the click ends here rather than computing with it.
     const double minutes = CheckedResult(values.EndeMin - values.BeginnMin);
@@ -36,12 +36,12 @@ void ComputeTrinkdauer(MainWindowAccess& window, UserDialogs& dialogs, CalcValue
 
     if (values.Trinkdauer == 0) {
         dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
-        window.SetEditText(EditId::Edit8, "");
+        form.SetEditText(EditId::Edit8, "");
     }
 }
 
-void SetMagenFaktor(const MainWindowAccess& window, CalcValues& values) {
-    const int index = window.ComboItemIndex(ComboId::ComboBox3);
+void SetMagenFaktor(const FormState& form, CalcValues& values) {
+    const int index = form.ComboItemIndex(ComboId::ComboBox3);
     if (index >= 0 && index < static_cast<int>(kMagenFaktoren.size())) values.MagenFaktor = kMagenFaktoren[index];
 }
 

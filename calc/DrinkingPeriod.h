@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcValues.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 #include "platform/UserDialogs.h"
 
 namespace pegelwart {
@@ -13,9 +13,9 @@ namespace pegelwart {
 // "Zeitraum" message and empties the end hour, which the end-hour prompt
 // then asks about. A minute difference beyond the double range throws
 // PlatformError("Gleitkommaüberlauf").
-void ComputeTrinkdauer(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values);
+void ComputeTrinkdauer(FormState& form, UserDialogs& dialogs, CalcValues& values);
 
 // MagenFaktor from the stomach choice; no choice keeps the previous factor.
-void SetMagenFaktor(const MainWindowAccess& window, CalcValues& values);
+void SetMagenFaktor(const FormState& form, CalcValues& values);
 
 }  // namespace pegelwart

@@ -4,7 +4,7 @@
 
 #include "calc/CalcMessages.h"
 #include "calc/HourRule.h"
-#include "calc/ResultReset.h"
+#include "form/ResultFields.h"
 #include "platform/FloatChecks.h"
 #include "platform/NumberText.h"
 
@@ -24,27 +24,27 @@ const std::string kHourMessage = std::string(kHourRangeMessage) + kHourResetNote
 bool InRange(double value, double low, double high) { return !(value < low || value > high); }
 
 // Returns whether the value was rejected.
-bool Reject(MainWindowAccess& window, UserDialogs& dialogs, const CheckedField& field, bool accepted) {
+bool Reject(FormState& form, UserDialogs& dialogs, const CheckedField& field, bool accepted) {
     if (accepted) return false;
     dialogs.MessageBox(field.message, field.caption);
-    window.SetEditText(field.edit, "");
-    ResetResults(window);
+    form.SetEditText(field.edit, "");
+    ResetResults(form);
     return true;
 }
 
-void RejectNoClockHour(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption, double& hour) {
-    if (Reject(window, dialogs, {edit, kHourMessage, caption}, IsClockHour(hour))) hour = 0;
+void RejectNoClockHour(FormState& form, UserDialogs& dialogs, EditId edit, const char* caption, double& hour) {
+    if (Reject(form, dialogs, {edit, kHourMessage, caption}, IsClockHour(hour))) hour = 0;
 }
 
-void RejectNoMinute(MainWindowAccess& window, UserDialogs& dialogs, EditId edit, const char* caption, double minute) {
-    Reject(window, dialogs, {edit, kMinuteMessage, caption}, InRange(minute, 0, 60));
+void RejectNoMinute(FormState& form, UserDialogs& dialogs, EditId edit, const char* caption, double minute) {
+    Reject(form, dialogs, {edit, kMinuteMessage, caption}, InRange(minute, 0, 60));
 }
 
 }  // namespace
 
-void ReadInputs(const MainWindowAccess& window, CalcValues& values) {
+void ReadInputs(const FormState& form, CalcValues& values) {
     // A pasted "1e999" reads as infinity; it is an overflow, not a time.
-    auto read = [&](EditId edit) { return CheckedResult(LeadingNumber(window.EditText(edit))); };
+    auto read = [&](EditId edit) { return CheckedResult(LeadingNumber(form.EditText(edit))); };
     values.Groesse = read(EditId::Edit2);
     values.Gewicht = read(EditId::Edit3);
     values.Alter = read(EditId::Edit5);
@@ -54,22 +54,22 @@ void ReadInputs(const MainWindowAccess& window, CalcValues& values) {
     values.EndeMin = read(EditId::Edit9);
 }
 
-void CheckClockTimes(MainWindowAccess& window, UserDialogs& dialogs, CalcValues& values) {
-    RejectNoClockHour(window, dialogs, EditId::Edit6, kStartHourCaption, values.BeginnStd);
-    RejectNoClockHour(window, dialogs, EditId::Edit8, kEndHourCaption, values.EndeStd);
-    RejectNoMinute(window, dialogs, EditId::Edit9, kEndMinuteCaption, values.EndeMin);
-    RejectNoMinute(window, dialogs, EditId::Edit7, kStartMinuteCaption, values.BeginnMin);
+void CheckClockTimes(FormState& form, UserDialogs& dialogs, CalcValues& values) {
+    RejectNoClockHour(form, dialogs, EditId::Edit6, kStartHourCaption, values.BeginnStd);
+    RejectNoClockHour(form, dialogs, EditId::Edit8, kEndHourCaption, values.EndeStd);
+    RejectNoMinute(form, dialogs, EditId::Edit9, kEndMinuteCaption, values.EndeMin);
+    RejectNoMinute(form, dialogs, EditId::Edit7, kStartMinuteCaption, values.BeginnMin);
 }
 
-void CheckBodyValues(MainWindowAccess& window, UserDialogs& dialogs, const CalcValues& values) {
-    Reject(window, dialogs, {EditId::Edit2, kGroesseMessage, kGroesseCaption}, InRange(values.Groesse, 100, 220));
-    Reject(window, dialogs, {EditId::Edit3, kGewichtMessage, kGewichtCaption}, InRange(values.Gewicht, 30, 200));
-    Reject(window, dialogs, {EditId::Edit5, kAlterMessage, kAlterCaption}, InRange(values.Alter, 14, 100));
+void CheckBodyValues(FormState& form, UserDialogs& dialogs, const CalcValues& values) {
+    Reject(form, dialogs, {EditId::Edit2, kGroesseMessage, kGroesseCaption}, InRange(values.Groesse, 100, 220));
+    Reject(form, dialogs, {EditId::Edit3, kGewichtMessage, kGewichtCaption}, InRange(values.Gewicht, 30, 200));
+    Reject(form, dialogs, {EditId::Edit5, kAlterMessage, kAlterCaption}, InRange(values.Alter, 14, 100));
 }
 
-void CheckDrinksList(MainWindowAccess& window, UserDialogs& dialogs) {
-    if (window.ListBoxCount() != 0) return;
-    ResetResultsWithLabels(window);
+void CheckDrinksList(FormState& form, UserDialogs& dialogs) {
+    if (form.ListBoxCount() != 0) return;
+    ResetResultsWithLabels(form);
     dialogs.MessageBox(kNoDrinksMessage, kNoDrinksCaption);
 }
 

@@ -15,11 +15,11 @@ constexpr double kErsatzGewicht = 0.00001;
 
 // The first selected pair in the order Watson man, Watson woman, Widmark
 // man, Widmark woman; nothing unless both a method and a sex are checked.
-std::optional<PromilleWerte> SelectedMethode(const MainWindowAccess& window) {
-    const bool watson = window.RadioChecked(RadioId::RadioButton5);
-    const bool widmark = window.RadioChecked(RadioId::RadioButton6);
-    const bool mann = window.RadioChecked(RadioId::RadioButton3);
-    const bool frau = window.RadioChecked(RadioId::RadioButton4);
+std::optional<PromilleWerte> SelectedMethode(const FormState& form) {
+    const bool watson = form.RadioChecked(RadioId::RadioButton5);
+    const bool widmark = form.RadioChecked(RadioId::RadioButton6);
+    const bool mann = form.RadioChecked(RadioId::RadioButton3);
+    const bool frau = form.RadioChecked(RadioId::RadioButton4);
     if (!(watson || widmark) || !(mann || frau)) return std::nullopt;
     PromilleWerte werte;
     werte.methode = watson ? Methode::Watson : Methode::Widmark;
@@ -46,13 +46,13 @@ double& StoredPromille(Methode methode, CalcValues& values) {
 
 }  // namespace
 
-void SumAlkoholInGramm(MainWindowAccess& window, Calculation& calculation) {
+void SumAlkoholInGramm(FormState& form, Calculation& calculation) {
     ReloadAlkoholInGramm(calculation);
-    window.SetEditText(EditId::Edit1, FloatToStr(calculation.drinks.AlkoholInGramm, calculation.format));
+    form.SetEditText(EditId::Edit1, FloatToStr(calculation.drinks.AlkoholInGramm, calculation.format));
 }
 
-std::optional<PromilleWerte> CalculatePromille(MainWindowAccess& window, Calculation& calculation) {
-    std::optional<PromilleWerte> werte = SelectedMethode(window);
+std::optional<PromilleWerte> CalculatePromille(FormState& form, Calculation& calculation) {
+    std::optional<PromilleWerte> werte = SelectedMethode(form);
     if (!werte) return std::nullopt;
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
@@ -61,12 +61,12 @@ std::optional<PromilleWerte> CalculatePromille(MainWindowAccess& window, Calcula
     const double abbauStunden = values.Trinkdauer + values.MagenFaktor;
     werte->promille = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kMittlererAbbau);
     StoredPromille(werte->methode, values) = werte->promille;
-    window.SetEditText(EditId::Edit11, FloatToStr(werte->promille, format));
+    form.SetEditText(EditId::Edit11, FloatToStr(werte->promille, format));
 
     werte->promilleMax = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kLangsamerAbbau);
     werte->promilleMin = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kSchnellerAbbau);
-    window.SetEditText(EditId::Edit13, FloatToStr(werte->promilleMax, format));
-    window.SetEditText(EditId::Edit12, FloatToStr(werte->promilleMin, format));
+    form.SetEditText(EditId::Edit13, FloatToStr(werte->promilleMax, format));
+    form.SetEditText(EditId::Edit12, FloatToStr(werte->promilleMin, format));
     return werte;
 }
 

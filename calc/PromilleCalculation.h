@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "calc/Calculation.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart {
 
 // Reloads GetrunkenListe from getrunken.txt, sums its lines into
 // AlkoholInGramm and shows the total in Edit1. An unreadable file or a line
 // that is not a number throws PlatformError.
-void SumAlkoholInGramm(MainWindowAccess& window, Calculation& calculation);
+void SumAlkoholInGramm(FormState& form, Calculation& calculation);
 
 // What one method computed: the values the result fields show and what they
 // came from.
@@ -30,6 +30,6 @@ struct PromilleWerte {
 // shows it in Edit11, the maximum in Edit13 and the minimum in Edit12.
 // Returns what it computed, or nothing when no method and sex are selected.
 // Widmark replaces a weight of 0 by 0.00001 kg in CalcValues itself.
-std::optional<PromilleWerte> CalculatePromille(MainWindowAccess& window, Calculation& calculation);
+std::optional<PromilleWerte> CalculatePromille(FormState& form, Calculation& calculation);
 
 }  // namespace pegelwart

@@ -1,7 +1,7 @@
 #include "calc/ResultHours.h"
 
 #include "calc/BloodAlcoholFormulas.h"
-#include "calc/ResultReset.h"
+#include "form/ResultFields.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -26,26 +26,26 @@ std::int32_t AbbauStundenFuer(double promille) {
     return stunden;
 }
 
-void ShowResultHours(MainWindowAccess& window, double promille, CalcValues& values, const FormatSettings& format) {
+void ShowResultHours(FormState& form, double promille, CalcValues& values, const FormatSettings& format) {
     const std::int32_t abbauStunden = AbbauStundenFuer(promille);
 
     values.AbbauStd = abbauStunden + values.EndeStd;
     if (values.AbbauStd >= kStundenProTag) values.AbbauStd -= kStundenProTag;
-    window.SetLabelVisible(LabelId::Label18, true);
-    window.SetEditText(EditId::Edit16, FloatToStr(values.AbbauStd, format));
-    if (!(promille > 0)) window.SetEditText(EditId::Edit16, IntToStr(0));
+    form.SetLabelVisible(LabelId::Label18, true);
+    form.SetEditText(EditId::Edit16, FloatToStr(values.AbbauStd, format));
+    if (!(promille > 0)) form.SetEditText(EditId::Edit16, IntToStr(0));
 
     values.FahrtuechtigStd = static_cast<std::int32_t>((abbauStunden - kStundenVorAbbauEnde) + values.EndeStd);
     if (values.FahrtuechtigStd >= kStundenProTag) values.FahrtuechtigStd -= kStundenProTag;
     if (!(promille > kFahrtuechtigGrenze)) values.FahrtuechtigStd = 0;
-    window.SetEditText(EditId::Edit1, IntToStr(values.FahrtuechtigStd));
-    window.SetLabelVisible(LabelId::Label23, true);
+    form.SetEditText(EditId::Edit1, IntToStr(values.FahrtuechtigStd));
+    form.SetLabelVisible(LabelId::Label23, true);
 }
 
-bool ResetIfBodyFieldEmpty(MainWindowAccess& window) {
-    const bool empty = window.EditText(EditId::Edit2).empty() || window.EditText(EditId::Edit3).empty() ||
-                       window.EditText(EditId::Edit5).empty();
-    if (empty) ResetResultsWithLabels(window);
+bool ResetIfBodyFieldEmpty(FormState& form) {
+    const bool empty = form.EditText(EditId::Edit2).empty() || form.EditText(EditId::Edit3).empty() ||
+                       form.EditText(EditId::Edit5).empty();
+    if (empty) ResetResultsWithLabels(form);
     return empty;
 }
 

@@ -4,7 +4,7 @@
 
 #include "calc/CalcValues.h"
 #include "platform/FormatSettings.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart {
 
@@ -17,10 +17,10 @@ std::int32_t AbbauStundenFuer(double promille);
 // The elimination hour into Edit16 ("0" when nothing is left to eliminate)
 // and the fit-to-drive hour, 3 hours earlier, into Edit1 ("0" up to 0.5 per
 // mille); both clock hours wrap past midnight once. Shows both "Uhr" labels.
-void ShowResultHours(MainWindowAccess& window, double promille, CalcValues& values, const FormatSettings& format);
+void ShowResultHours(FormState& form, double promille, CalcValues& values, const FormatSettings& format);
 
 // Results computed from an emptied or empty height, weight or age field are
 // discarded; returns whether they were.
-bool ResetIfBodyFieldEmpty(MainWindowAccess& window);
+bool ResetIfBodyFieldEmpty(FormState& form);
 
 }  // namespace pegelwart

@@ -19,13 +19,13 @@ double NumberOrZero(const TStringList& list, int index, const FormatSettings& fo
     }
 }
 
-std::vector<GetrunkenesGetraenk> Getraenke(const MainWindowAccess& window, const Calculation& calculation) {
+std::vector<GetrunkenesGetraenk> Getraenke(const FormState& form, const Calculation& calculation) {
     const DrinkLists& drinks = calculation.drinks;
-    const int count = std::max({window.ListBoxCount(), drinks.GetrunkenListe.Count(), drinks.MengeGesamtListe.Count()});
+    const int count = std::max({form.ListBoxCount(), drinks.GetrunkenListe.Count(), drinks.MengeGesamtListe.Count()});
     std::vector<GetrunkenesGetraenk> getraenke;
     getraenke.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        getraenke.push_back({i < window.ListBoxCount() ? window.ListBoxLine(i) : std::string(),
+        getraenke.push_back({i < form.ListBoxCount() ? form.ListBoxLine(i) : std::string(),
                              NumberOrZero(drinks.MengeGesamtListe, i, calculation.format),
                              NumberOrZero(drinks.GetrunkenListe, i, calculation.format)});
     return getraenke;
@@ -33,8 +33,7 @@ std::vector<GetrunkenesGetraenk> Getraenke(const MainWindowAccess& window, const
 
 }  // namespace
 
-CalculationResult ResultValue(const MainWindowAccess& window, const Calculation& calculation,
-                              const PromilleWerte& werte) {
+CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PromilleWerte& werte) {
     const CalcValues& values = calculation.values;
     CalculationResult result;
     result.stands = true;
@@ -49,10 +48,10 @@ CalculationResult ResultValue(const MainWindowAccess& window, const Calculation&
     result.endeMin = values.EndeMin;
     result.trinkdauer = values.Trinkdauer;
     result.magenFaktor = values.MagenFaktor;
-    result.magenInhaltIndex = window.ComboItemIndex(ComboId::ComboBox3);
-    result.magenInhalt = window.ComboItemText(ComboId::ComboBox3);
+    result.magenInhaltIndex = form.ComboItemIndex(ComboId::ComboBox3);
+    result.magenInhalt = form.ComboItemText(ComboId::ComboBox3);
     result.alkoholInGramm = calculation.drinks.AlkoholInGramm;
-    result.getraenke = Getraenke(window, calculation);
+    result.getraenke = Getraenke(form, calculation);
     result.koerperwasser = werte.koerperwasser;
     result.spitzenwert = werte.spitzenwert;
     result.promille = werte.promille;

@@ -2,7 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/PromilleCalculation.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart {
 
@@ -11,7 +11,6 @@ namespace pegelwart {
 // values, the stomach choice, the drinks of the list box with their scratch
 // lines). A scratch line that is no number counts as 0 millilitres here; the
 // calculation itself read only the grams.
-CalculationResult ResultValue(const MainWindowAccess& window, const Calculation& calculation,
-                              const PromilleWerte& werte);
+CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PromilleWerte& werte);
 
 }  // namespace pegelwart

@@ -64,29 +64,29 @@ void EmptyScratchLists(Calculation& calculation) {
 
 // A missing flag keeps the button as it is at that moment, so the second
 // flag of a pair sees what the first one did.
-void ReadFlags(const TIniFile& ini, const FlagPair& pair, MainWindowAccess& window) {
-    window.SetRadioChecked(pair.first, ini.ReadBool(pair.section, pair.firstKey, window.RadioChecked(pair.first)));
-    window.SetRadioChecked(pair.second, ini.ReadBool(pair.section, pair.secondKey, window.RadioChecked(pair.second)));
+void ReadFlags(const TIniFile& ini, const FlagPair& pair, FormState& form) {
+    form.SetRadioChecked(pair.first, ini.ReadBool(pair.section, pair.firstKey, form.RadioChecked(pair.first)));
+    form.SetRadioChecked(pair.second, ini.ReadBool(pair.section, pair.secondKey, form.RadioChecked(pair.second)));
 }
 
-void WriteFlags(TIniFile& ini, const FlagPair& pair, const MainWindowAccess& window) {
-    ini.WriteBool(pair.section, pair.firstKey, window.RadioChecked(pair.first));
-    ini.WriteBool(pair.section, pair.secondKey, window.RadioChecked(pair.second));
+void WriteFlags(TIniFile& ini, const FlagPair& pair, const FormState& form) {
+    ini.WriteBool(pair.section, pair.firstKey, form.RadioChecked(pair.first));
+    ini.WriteBool(pair.section, pair.secondKey, form.RadioChecked(pair.second));
 }
 
 template <std::size_t N>
-void ReadNumberFields(const TIniFile& ini, const char* section, const NumberField (&fields)[N],
-                      MainWindowAccess& window, CalcValues& values, const FormatSettings& format) {
+void ReadNumberFields(const TIniFile& ini, const char* section, const NumberField (&fields)[N], FormState& form,
+                      CalcValues& values, const FormatSettings& format) {
     for (const NumberField& field : fields) {
         double& value = values.*field.value;
         value = ini.ReadFloat(section, field.key, value);
-        window.SetEditText(field.edit, FloatToStr(value, format));
+        form.SetEditText(field.edit, FloatToStr(value, format));
     }
 }
 
 // The list box gets a line per drink; a missing one reads "0".
-void ReadDrinkLines(const TIniFile& ini, std::int32_t count, MainWindowAccess& window) {
-    for (std::int32_t i = 0; i < count; ++i) window.ListBoxAdd(ini.ReadString(kSumme, IntToStr(i), "0"));
+void ReadDrinkLines(const TIniFile& ini, std::int32_t count, FormState& form) {
+    for (std::int32_t i = 0; i < count; ++i) form.ListBoxAdd(ini.ReadString(kSumme, IntToStr(i), "0"));
 }
 
 // One rewrite after the loop leaves the same file as one per drink.
@@ -108,66 +108,67 @@ void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLi
 
 }  // namespace
 
-void NewCalculation(MainWindowAccess& window, Calculation& calculation) {
-    calculation.result = NoResult(NoResultReason::NewDocument);
-    window.SetRadioChecked(RadioId::RadioButton5, true);
-    for (const NumberField& field : kBodyFields) window.SetEditText(field.edit, "");
-    window.SetRadioChecked(RadioId::RadioButton3, true);
-    window.SetComboItemIndex(ComboId::ComboBox3, 0);
-    for (const NumberField& field : kClockFields) window.SetEditText(field.edit, "");
+void NewCalculation(Calculation& calculation) {
+    FormState& form = calculation.form;
+    calculation.SetResult(NoResult(NoResultReason::NewDocument));
+    form.SetRadioChecked(RadioId::RadioButton5, true);
+    for (const NumberField& field : kBodyFields) form.SetEditText(field.edit, "");
+    form.SetRadioChecked(RadioId::RadioButton3, true);
+    form.SetComboItemIndex(ComboId::ComboBox3, 0);
+    for (const NumberField& field : kClockFields) form.SetEditText(field.edit, "");
     for (EditId result : {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16})
-        window.SetEditText(result, "0");
-    window.SetLabelVisible(LabelId::Label18, false);
-    window.SetLabelVisible(LabelId::Label23, false);
-    window.SetComboItemIndex(ComboId::ComboBox1, 0);
-    window.SetComboItemIndex(ComboId::ComboBox2, 0);
-    window.ListBoxClear();
+        form.SetEditText(result, "0");
+    form.SetLabelVisible(LabelId::Label18, false);
+    form.SetLabelVisible(LabelId::Label23, false);
+    form.SetComboItemIndex(ComboId::ComboBox1, 0);
+    form.SetComboItemIndex(ComboId::ComboBox2, 0);
+    form.ListBoxClear();
     calculation.drinks.AlkoholInGramm = 0;
     calculation.values.Trinkdauer = 0;
     EmptyScratchLists(calculation);
 }
 
-void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1,
-                  Calculation& calculation) {
+void OpenDocument(UserDialogs& dialogs, DocumentDialog& OpenDialog1, Calculation& calculation) {
     // The dialog comes first, so that a cancel loses nothing.
     if (!OpenDialog1.Execute()) return;
-    OpenDocumentFile(window, dialogs, OpenDialog1.FileName(), calculation);
+    OpenDocumentFile(dialogs, OpenDialog1.FileName(), calculation);
 }
 
-void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName,
-                      Calculation& calculation) {
+void OpenDocumentFile(UserDialogs& dialogs, const std::string& fileName, Calculation& calculation) {
+    FormState& form = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
     // Read first: a file too large to be a document leaves the calculation as it is.
     const TIniFile ini(fileName, format);
-    calculation.result = NoResult(NoResultReason::OpenedDocument);
+    calculation.SetResult(NoResult(NoResultReason::OpenedDocument));
     drinks.AlkoholInGramm = 0;
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
     for (const NumberField& field : kClockFields) values.*field.value = 0;
     EmptyScratchLists(calculation);
-    window.ListBoxClear();
+    form.ListBoxClear();
 
-    ReadFlags(ini, kMethod, window);
-    ReadNumberFields(ini, kKoerpermasse, kBodyFields, window, values, format);
-    ReadFlags(ini, kSex, window);
-    const std::int32_t level = ini.ReadInteger(kMageninhalt, kFuellegrad, window.ComboItemIndex(ComboId::ComboBox3));
-    window.SetComboItemIndex(ComboId::ComboBox3, level >= 0 && level < kStomachLevels ? level : -1);
-    ReadNumberFields(ini, kZeitraum, kClockFields, window, values, format);
+    ReadFlags(ini, kMethod, form);
+    ReadNumberFields(ini, kKoerpermasse, kBodyFields, form, values, format);
+    ReadFlags(ini, kSex, form);
+    const std::int32_t level = ini.ReadInteger(kMageninhalt, kFuellegrad, form.ComboItemIndex(ComboId::ComboBox3));
+    form.SetComboItemIndex(ComboId::ComboBox3, level >= 0 && level < kStomachLevels ? level : -1);
+    ReadNumberFields(ini, kZeitraum, kClockFields, form, values, format);
     drinks.AlkoholInGramm = ini.ReadFloat(kGesamt, kAlkoholInGramm, drinks.AlkoholInGramm);
 
     DocumentValues& document = calculation.document;
     const std::int32_t named = ini.ReadInteger(kListeItems, kZahl, document.ListeItemsZahl);
     const std::int32_t count = std::min(named, kMaxDocumentDrinks);
     document.ListeItemsZahl = count;
-    ReadDrinkLines(ini, count, window);
+    ReadDrinkLines(ini, count, form);
     ReadDrinkNumbers(ini, kGetraenke, count, calculation);
     ReadDrinkNumbers(ini, kMenge, count, calculation);
     // Shown once the document is in place, so the message speaks of what the user sees.
     if (named > kMaxDocumentDrinks) dialogs.MessageBox(DrinkBoundMessage(fileName, named, count), kOpenCaption);
 }
 
-void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const Calculation& calculation) {
+void SaveDocument(DocumentDialog& SaveDialog1, Calculation& calculation) {
+    FormState& form = calculation.form;
     if (!SaveDialog1.Execute()) return;
     const DrinkLists& drinks = calculation.drinks;
     const CalcValues& values = calculation.values;
@@ -176,18 +177,18 @@ void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const C
     // Everything goes into memory first; the file is replaced only when all
     // of it converted.
     TIniFile ini(SaveDialog1.FileName(), format);
-    WriteFlags(ini, kMethod, window);
+    WriteFlags(ini, kMethod, form);
     for (const NumberField& field : kBodyFields) ini.WriteFloat(kKoerpermasse, field.key, values.*field.value);
-    WriteFlags(ini, kSex, window);
-    ini.WriteInteger(kMageninhalt, kFuellegrad, window.ComboItemIndex(ComboId::ComboBox3));
+    WriteFlags(ini, kSex, form);
+    ini.WriteInteger(kMageninhalt, kFuellegrad, form.ComboItemIndex(ComboId::ComboBox3));
     for (const NumberField& field : kClockFields) {
-        if (window.EditText(field.edit).empty()) window.SetEditText(field.edit, "0");
-        ini.WriteFloat(kZeitraum, field.key, StrToFloat(window.EditText(field.edit), format));
+        if (form.EditText(field.edit).empty()) form.SetEditText(field.edit, "0");
+        ini.WriteFloat(kZeitraum, field.key, StrToFloat(form.EditText(field.edit), format));
     }
     ini.WriteFloat(kGesamt, kAlkoholInGramm, drinks.AlkoholInGramm);
 
-    const int lines = window.ListBoxCount();
-    for (int i = 0; i < lines; ++i) ini.WriteString(kSumme, IntToStr(i), window.ListBoxLine(i));
+    const int lines = form.ListBoxCount();
+    for (int i = 0; i < lines; ++i) ini.WriteString(kSumme, IntToStr(i), form.ListBoxLine(i));
     ini.WriteInteger(kListeItems, kZahl, lines);
     WriteDrinkNumbers(ini, kGetraenke, drinks, format);
     WriteDrinkNumbers(ini, kMenge, drinks, format);

@@ -5,7 +5,7 @@
 
 #include "calc/Calculation.h"
 #include "document/DocumentDialog.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 #include "platform/UserDialogs.h"
 
 namespace pegelwart {
@@ -20,12 +20,11 @@ inline constexpr std::int32_t kMaxDocumentDrinks = 10000;
 // "Uhr" labels hidden; no drinks in the list box, the scratch lists and
 // their files; AlkoholInGramm and Trinkdauer 0; no result. The body and
 // clock module values stay until the next calculation reads the fields.
-void NewCalculation(MainWindowAccess& window, Calculation& calculation);
+void NewCalculation(Calculation& calculation);
 
 // "Öffnen": shows OpenDialog1. A cancel changes nothing; a confirmed file is
 // opened as by OpenDocumentFile.
-void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog& OpenDialog1,
-                  Calculation& calculation);
+void OpenDocument(UserDialogs& dialogs, DocumentDialog& OpenDialog1, Calculation& calculation);
 
 // Replaces the calculation by the document `fileName`: ends the result,
 // clears the module values, both scratch lists with their files and the
@@ -44,8 +43,7 @@ void OpenDocument(MainWindowAccess& window, UserDialogs& dialogs, DocumentDialog
 // second message. A negative count reads no drinks and is kept as it is.
 //
 // Errors of the scratch files throw PlatformError and end the command there.
-void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std::string& fileName,
-                      Calculation& calculation);
+void OpenDocumentFile(UserDialogs& dialogs, const std::string& fileName, Calculation& calculation);
 
 // "Sichern": shows SaveDialog1 and writes the calculation into the confirmed
 // file: the merge rules of TIniFile applied to the file as it is, the whole
@@ -54,6 +52,6 @@ void OpenDocumentFile(MainWindowAccess& window, UserDialogs& dialogs, const std:
 // or a file that cannot be written, throws PlatformError and leaves the file
 // as it was (or absent); the clock fields already set to "0" stay. A file
 // too large to be a document throws before any field is set.
-void SaveDocument(MainWindowAccess& window, DocumentDialog& SaveDialog1, const Calculation& calculation);
+void SaveDocument(DocumentDialog& SaveDialog1, Calculation& calculation);
 
 }  // namespace pegelwart

@@ -26,8 +26,8 @@ void SetPositionPairs(TStringList& list, std::span<const int> numbers) {
         list.SetValue(IntToStr(static_cast<std::int64_t>(position)), IntToStr(numbers[position]));
 }
 
-std::string NumberOfChoice(const MainWindowAccess& window, ComboId combo, const TStringList& list) {
-    return list.Value(IntToStr(window.ComboItemIndex(combo)));
+std::string NumberOfChoice(const FormState& form, ComboId combo, const TStringList& list) {
+    return list.Value(IntToStr(form.ComboItemIndex(combo)));
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ void LoadCatalogues(Calculation& calculation) {
     drinks.MengeListe.LoadFromFile(calculation.File(kMengeFile), kMaxCatalogueBytes, kMaxCatalogueLineChars);
 }
 
-void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks) {
-    window.SetComboItems(ComboId::ComboBox1, drinks.GetraenkeListe.Lines());
-    window.SetComboItems(ComboId::ComboBox2, drinks.MengeListe.Lines());
-    window.SetComboItemIndex(ComboId::ComboBox1, 0);
-    window.SetComboItemIndex(ComboId::ComboBox2, 0);
+void FillChoiceBoxes(FormState& form, const DrinkLists& drinks) {
+    form.SetComboItems(ComboId::ComboBox1, drinks.GetraenkeListe.Lines());
+    form.SetComboItems(ComboId::ComboBox2, drinks.MengeListe.Lines());
+    form.SetComboItemIndex(ComboId::ComboBox1, 0);
+    form.SetComboItemIndex(ComboId::ComboBox2, 0);
 }
 
 void RegisterBuiltInNumbers(DrinkLists& drinks) {
@@ -50,12 +50,12 @@ void RegisterBuiltInNumbers(DrinkLists& drinks) {
     SetPositionPairs(drinks.MengeListe, kAmountMillilitres);
 }
 
-std::string StrengthOfChosenDrink(const MainWindowAccess& window, const DrinkLists& drinks) {
-    return NumberOfChoice(window, ComboId::ComboBox1, drinks.GetraenkeListe);
+std::string StrengthOfChosenDrink(const FormState& form, const DrinkLists& drinks) {
+    return NumberOfChoice(form, ComboId::ComboBox1, drinks.GetraenkeListe);
 }
 
-std::string MillilitresOfChosenAmount(const MainWindowAccess& window, const DrinkLists& drinks) {
-    return NumberOfChoice(window, ComboId::ComboBox2, drinks.MengeListe);
+std::string MillilitresOfChosenAmount(const FormState& form, const DrinkLists& drinks) {
+    return NumberOfChoice(form, ComboId::ComboBox2, drinks.MengeListe);
 }
 
 }  // namespace pegelwart

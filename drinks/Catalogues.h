@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/Calculation.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart {
 
@@ -20,7 +20,7 @@ void LoadCatalogues(Calculation& calculation);
 // ComboBox1 and ComboBox2 get copies of the catalogue lines and item 0 of each
 // is selected. Runs before RegisterBuiltInNumbers so that no pair becomes a
 // choice.
-void FillChoiceBoxes(MainWindowAccess& window, const DrinkLists& drinks);
+void FillChoiceBoxes(FormState& form, const DrinkLists& drinks);
 
 // Sets the pairs "0=5" to "11=55" in GetraenkeListe and "0=10" to "14=5000"
 // in MengeListe, in ascending order of position.
@@ -29,7 +29,7 @@ void RegisterBuiltInNumbers(DrinkLists& drinks);
 // The built-in number of the chosen drink or amount as text; empty when no
 // pair carries the box's ItemIndex (no selection gives "-1", a line beyond
 // the table has no pair).
-std::string StrengthOfChosenDrink(const MainWindowAccess& window, const DrinkLists& drinks);
-std::string MillilitresOfChosenAmount(const MainWindowAccess& window, const DrinkLists& drinks);
+std::string StrengthOfChosenDrink(const FormState& form, const DrinkLists& drinks);
+std::string MillilitresOfChosenAmount(const FormState& form, const DrinkLists& drinks);
 
 }  // namespace pegelwart

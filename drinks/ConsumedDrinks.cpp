@@ -25,14 +25,14 @@ constexpr ScratchFile kMengeGesamt{&DrinkLists::MengeGesamtListe, kMengeGesamtFi
 // same drink.
 class Rollback {
 public:
-    Rollback(MainWindowAccess& window, Calculation& calculation)
-        : window_(window),
+    Rollback(FormState& form, Calculation& calculation)
+        : window_(form),
           calculation_(calculation),
           drinks_(calculation.drinks),
           getrunken_(drinks_.GetrunkenListe),
           mengeGesamt_(drinks_.MengeGesamtListe),
           total_(drinks_.AlkoholInGramm) {
-        for (int i = 0; i < window.ListBoxCount(); ++i) listBox_.push_back(window.ListBoxLine(i));
+        for (int i = 0; i < form.ListBoxCount(); ++i) listBox_.push_back(form.ListBoxLine(i));
     }
 
     void Save(const ScratchFile& file) {
@@ -59,7 +59,7 @@ private:
         }
     }
 
-    MainWindowAccess& window_;
+    FormState& window_;
     const Calculation& calculation_;
     DrinkLists& drinks_;
     std::vector<std::string> listBox_;
@@ -71,19 +71,20 @@ private:
 
 }  // namespace
 
-void AddDrink(MainWindowAccess& window, Calculation& calculation) {
+void AddDrink(Calculation& calculation) {
+    FormState& form = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     const FormatSettings& format = calculation.format;
-    const std::string drink = window.ComboItemText(ComboId::ComboBox1);
-    const std::string amount = window.ComboItemText(ComboId::ComboBox2);
+    const std::string drink = form.ComboItemText(ComboId::ComboBox1);
+    const std::string amount = form.ComboItemText(ComboId::ComboBox2);
     // Both lookups come first: a choice without a built-in number adds nothing.
-    const double perCent = StrToFloat(StrengthOfChosenDrink(window, drinks), format);
-    const double millilitres = StrToFloat(MillilitresOfChosenAmount(window, drinks), format);
+    const double perCent = StrToFloat(StrengthOfChosenDrink(form, drinks), format);
+    const double millilitres = StrToFloat(MillilitresOfChosenAmount(form, drinks), format);
     const double grams = millilitres * perCent * 0.008;
 
-    Rollback rollback(window, calculation);
+    Rollback rollback(form, calculation);
     try {
-        window.ListBoxAdd(drink + " - " + amount);
+        form.ListBoxAdd(drink + " - " + amount);
         drinks.MengeGesamtListe.Add(FloatToStr(millilitres, format));
         rollback.Save(kMengeGesamt);
         drinks.GetrunkenListe.Add(FloatToStr(grams, format));
@@ -95,18 +96,19 @@ void AddDrink(MainWindowAccess& window, Calculation& calculation) {
     }
 }
 
-void RemoveDrink(MainWindowAccess& window, Calculation& calculation) {
+void RemoveDrink(Calculation& calculation) {
+    FormState& form = calculation.form;
     DrinkLists& drinks = calculation.drinks;
-    Rollback rollback(window, calculation);
+    Rollback rollback(form, calculation);
     try {
-        const int selected = window.ListBoxSelected();
+        const int selected = form.ListBoxSelected();
         if (selected >= 0) {
-            window.ListBoxDelete(selected);
+            form.ListBoxDelete(selected);
             drinks.GetrunkenListe.Delete(selected);
             rollback.Save(kGetrunken);
             drinks.MengeGesamtListe.Delete(selected);
             rollback.Save(kMengeGesamt);
-            window.ListBoxRepaint();
+            form.ListBoxRepaint();
         }
         ReloadAlkoholInGramm(calculation);
     } catch (const PlatformError&) {
@@ -123,13 +125,14 @@ void ReloadAlkoholInGramm(Calculation& calculation) {
         drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(grams, calculation.format));
 }
 
-void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& calculation) {
+void ExitProgram(UserDialogs& dialogs, Calculation& calculation) {
+    FormState& form = calculation.form;
     try {
         ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
     } catch (const PlatformError& error) {
         dialogs.ShowError(error.what());
     }
-    window.Close();
+    form.Close();
 }
 
 void ListeLeeren(TStringList& list, const FolderFile& file) {

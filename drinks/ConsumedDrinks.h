@@ -3,17 +3,17 @@
 #include <string>
 
 #include "calc/Calculation.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 #include "platform/UserDialogs.h"
 
 namespace pegelwart {
 
 // "hinzufügen": adds the drink chosen in ComboBox1 and ComboBox2 to ListBox1
 // and both scratch lists with their files, and re-sums AlkoholInGramm.
-void AddDrink(MainWindowAccess& window, Calculation& calculation);
+void AddDrink(Calculation& calculation);
 
 // "entfernen": removes the drink selected in ListBox1, if any, and re-sums.
-void RemoveDrink(MainWindowAccess& window, Calculation& calculation);
+void RemoveDrink(Calculation& calculation);
 
 // Reads getrunken.txt back into GetrunkenListe and sets AlkoholInGramm to the
 // sum of its lines; the file, not the list in memory, is the record.
@@ -22,7 +22,7 @@ void ReloadAlkoholInGramm(Calculation& calculation);
 // "Exit": empties the grams scratch list and file, then closes the window.
 // A file that cannot be emptied does not keep the user in: its error is
 // shown, then the window closes all the same.
-void ExitProgram(MainWindowAccess& window, UserDialogs& dialogs, Calculation& calculation);
+void ExitProgram(UserDialogs& dialogs, Calculation& calculation);
 
 // Empties a scratch list together with its file: loads the list from the
 // file, then GeladeneListeLeeren.

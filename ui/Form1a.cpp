@@ -34,6 +34,7 @@ TForm1::TForm1(UserDialogs& dialogs, Calculation& calculation, HourQuestion& sta
     CreateLayout();
     MakeDigitsOnly();
     ConnectHandlers();
+    BindForm();
     qApp->installEventFilter(new MenuShortcutFilter(this));
 }
 
@@ -57,34 +58,28 @@ void TForm1::ConnectHandlers() {
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
 }
 
-void TForm1::RunResultCommand(const std::function<void()>& command) {
-    const CalculationResult before = calculation_.result;
-    RunCommand(dialogs_, command);
-    if (!(calculation_.result == before)) Q_EMIT ResultChanged(calculation_.result);
-}
-
 void TForm1::Button1Click() {
-    RunCommand(dialogs_, [this] { AddDrink(*this, calculation_); });
+    RunCommand(dialogs_, [this] { AddDrink(calculation_); });
 }
 
 void TForm1::Button2Click() {
-    RunResultCommand([this] { Calculate(*this, dialogs_, startHour_, endHour_, calculation_); });
+    RunCommand(dialogs_, [this] { Calculate(dialogs_, startHour_, endHour_, calculation_); });
 }
 
 void TForm1::Button3Click() {
-    RunCommand(dialogs_, [this] { RemoveDrink(*this, calculation_); });
+    RunCommand(dialogs_, [this] { RemoveDrink(calculation_); });
 }
 
 void TForm1::New1Click() {
-    RunResultCommand([this] { NewCalculation(*this, calculation_); });
+    RunCommand(dialogs_, [this] { NewCalculation(calculation_); });
 }
 
 void TForm1::Open1Click() {
-    RunResultCommand([this] { OpenDocument(*this, dialogs_, *OpenDialog1, calculation_); });
+    RunCommand(dialogs_, [this] { OpenDocument(dialogs_, *OpenDialog1, calculation_); });
 }
 
 void TForm1::Save1Click() {
-    RunCommand(dialogs_, [this] { SaveDocument(*this, *SaveDialog1, calculation_); });
+    RunCommand(dialogs_, [this] { SaveDocument(*SaveDialog1, calculation_); });
 }
 
 void TForm1::SetDocumentFolder(const std::string& folder) {
@@ -98,7 +93,7 @@ void TForm1::OpenDocumentFile(const std::string& fileName) {
     if (const std::string folder = std::filesystem::path(fileName).parent_path().string(); !folder.empty())
         SetDocumentFolder(folder);
     OpenDialog1->Remember(fileName);
-    RunResultCommand([this, &fileName] { pegelwart::OpenDocumentFile(*this, dialogs_, fileName, calculation_); });
+    RunCommand(dialogs_, [this, &fileName] { pegelwart::OpenDocumentFile(dialogs_, fileName, calculation_); });
 }
 
 void TForm1::BringToFront() {
@@ -109,7 +104,7 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::Exit1Click() {
-    RunCommand(dialogs_, [this] { ExitProgram(*this, dialogs_, calculation_); });
+    RunCommand(dialogs_, [this] { ExitProgram(dialogs_, calculation_); });
 }
 
 void TForm1::Verlauf1Click() {
@@ -176,62 +171,5 @@ ChoiceComboBox* TForm1::Combo(ComboId combo) const {
     }
     return nullptr;
 }
-
-std::string TForm1::EditText(EditId edit) const { return Edit(edit)->text().toStdString(); }
-
-void TForm1::SetEditText(EditId edit, const std::string& text) {
-    QLineEdit* field = Edit(edit);
-    if (auto* result = qobject_cast<ResultField*>(field))
-        result->ShowText(QString::fromStdString(text));
-    else
-        field->setText(QString::fromStdString(text));
-}
-
-bool TForm1::RadioChecked(RadioId radio) const { return Radio(radio)->isChecked(); }
-
-void TForm1::SetRadioChecked(RadioId radio, bool checked) { Radio(radio)->SetChecked(checked); }
-
-int TForm1::ComboItemIndex(ComboId combo) const { return Combo(combo)->ItemIndex(); }
-
-void TForm1::SetComboItemIndex(ComboId combo, int index) { Combo(combo)->SetItemIndex(index); }
-
-std::string TForm1::ComboItemText(ComboId combo) const {
-    const ChoiceComboBox* box = Combo(combo);
-    const int index = box->ItemIndex();
-    return index < 0 ? std::string() : box->itemText(index).toStdString();
-}
-
-void TForm1::SetComboItems(ComboId combo, const std::vector<std::string>& items) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) texts.append(QString::fromStdString(item));
-    Combo(combo)->SetItems(texts);
-}
-
-int TForm1::ListBoxCount() const { return ListBox1->count(); }
-
-std::string TForm1::ListBoxLine(int index) const { return WholeListBoxLine(*ListBox1->item(index)).toStdString(); }
-
-void TForm1::ListBoxAdd(const std::string& line) { ListBox1->addItem(NewListBoxLine(QString::fromStdString(line))); }
-
-void TForm1::ListBoxDelete(int index) {
-    delete ListBox1->takeItem(index);
-    ListBox1->setCurrentRow(-1);
-}
-
-void TForm1::ListBoxClear() { ListBox1->clear(); }
-
-int TForm1::ListBoxSelected() const {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
-}
-
-void TForm1::ListBoxRepaint() { ListBox1->viewport()->repaint(); }
-
-void TForm1::SetLabelVisible(LabelId label, bool visible) {
-    (label == LabelId::Label18 ? Label18 : Label23)->setVisible(visible);
-}
-
-void TForm1::Close() { close(); }
 
 }  // namespace pegelwart

@@ -7,7 +7,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/HourQuestion.h"
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 #include "platform/UserDialogs.h"
 #include "ui/DialogOnDemand.h"
 #include "ui/NextDocumentFolder.h"
@@ -31,38 +31,22 @@ class PairRadioButton;
 class ResultField;
 class VerlaufWindow;
 
-// The main window: every input and result of a calculation is one of its
-// controls, and its buttons and menu run the commands. Places are pixels in
+// The main window: it shows the calculation's form (calculation.form), each
+// change at once, hands every edit of the user back to it, and its buttons
+// and menu run the commands. Places are pixels in
 // the 505 x 481 client area below the menu bar; nothing is laid out, so the
 // controls stay put when the window is resized, and the window can be made
 // smaller than its design size. Everything it hands to the commands, the
 // calculation and the other windows included, is created before it and
 // outlives it. Start-up (app/StartUp.h) fills it once it is built.
-class TForm1 : public QMainWindow, public MainWindowAccess {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window and makes the input fields digits-only.
     // `startHour` and `endHour` are Form2 and Form3, `aboutBox` is Form4.
     TForm1(UserDialogs& dialogs, Calculation& calculation, HourQuestion& startHour, HourQuestion& endHour,
            ModalDialog& aboutBox, QWidget* parent = nullptr);
-
-    std::string EditText(EditId edit) const override;
-    void SetEditText(EditId edit, const std::string& text) override;
-    bool RadioChecked(RadioId radio) const override;
-    void SetRadioChecked(RadioId radio, bool checked) override;
-    int ComboItemIndex(ComboId combo) const override;
-    void SetComboItemIndex(ComboId combo, int index) override;
-    std::string ComboItemText(ComboId combo) const override;
-    void SetComboItems(ComboId combo, const std::vector<std::string>& items) override;
-    int ListBoxCount() const override;
-    std::string ListBoxLine(int index) const override;
-    void ListBoxAdd(const std::string& line) override;
-    void ListBoxDelete(int index) override;
-    void ListBoxClear() override;
-    int ListBoxSelected() const override;
-    void ListBoxRepaint() override;
-    void SetLabelVisible(LabelId label, bool visible) override;
-    void Close() override;
+    ~TForm1() override;
 
     // The folder (bytes as the system names it) that the next open or save
     // dialog starts in; empty leaves it to the dialogs.
@@ -162,9 +146,9 @@ public:
     DocumentFileDialog* SaveDialog1;
 
 Q_SIGNALS:
-    // After every command that changed calculation.result: "berechnen", New
-    // and Open. Another window follows the calculation through it, without
-    // reading this window's controls.
+    // Whenever calculation.result changes, whichever command changed it.
+    // Another window follows the calculation through it, without reading
+    // this window's controls.
     void ResultChanged(const pegelwart::CalculationResult& result);
 
 public Q_SLOTS:
@@ -197,8 +181,11 @@ private:
 
     void MakeDigitsOnly();
     void ConnectHandlers();
-    // Runs a command that may change the result and announces a change.
-    void RunResultCommand(const std::function<void()>& command);
+    // Form1aBinding.cpp: the form shown, and the user's edits taken back.
+    void BindForm();
+    void ShowWholeForm();
+    void Show(const FormChange& change);
+    void TakeUserEdits();
 
     QLineEdit* Edit(EditId edit) const;
     PairRadioButton* Radio(RadioId radio) const;
@@ -213,6 +200,9 @@ private:
     VerlaufWindow* verlauf_ = nullptr;
     // Shared by OpenDialog1 and SaveDialog1, which never use it once it is gone.
     NextDocumentFolder documentFolder_;
+    // Set while the window shows a change of the form, whose widget signals
+    // are then no edits of the user.
+    bool showingForm_ = false;
     // Where the Verlauf's first "Als PDF sichern…" starts.
     QString reportFolder_;
 };

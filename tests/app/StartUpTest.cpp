@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "TempWorkDir.h"
 #include "app/StartUp.h"
 #include "platform/PlatformError.h"
@@ -18,7 +18,6 @@ namespace pegelwart {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeMainWindow;
 using test::TempWorkDir;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -41,7 +40,7 @@ protected:
 
     void PrepareFolder() {
         for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry);
-        window = FakeMainWindow();
+        window = FormState();
         calculation = Calculation(WorkingFolder(dir.Path()), FormatSettings());
         const fs::path data = PEGELWART_DATA_DIR;
         fs::copy_file(data / "getraenke.txt", "getraenke.txt");
@@ -52,7 +51,7 @@ protected:
         drinks.AlkoholInGramm = 33.2;
     }
 
-    void Run() { StartUp(window, calculation, registration, {kProgramPath, "--user-folder"}); }
+    void Run() { StartUp(calculation, registration, {kProgramPath, "--user-folder"}); }
 
     void ExpectReadyWindow() {
         const std::size_t choices[] = {12, 15, 5};
@@ -76,8 +75,8 @@ protected:
     TempWorkDir dir;
     // No database tools: nothing runs in the background of the test.
     TRegExtension registration{(dir.Path() / "xdg").string(), ""};
-    FakeMainWindow window;
     Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    FormState& window = calculation.form;
     DrinkLists& drinks = calculation.drinks;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeHourQuestion.h"
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
 #include "calc/Berechnen.h"
@@ -47,11 +47,11 @@ inline FieldTexts Times(std::string beginnStd, std::string beginnMin, std::strin
 // männlich and "leerer Magen" selected, no drinks, empty fields.
 struct CalcBench {
     TempWorkDir dir;
-    FakeMainWindow window;
     FakeUserDialogs dialogs;
     FakeHourQuestion startHour{"Form2", dialogs.events};
     FakeHourQuestion endHour{"Form3", dialogs.events};
     Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    FormState& window = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     CalcValues& values = calculation.values;
     FormatSettings& format = calculation.format;
@@ -81,7 +81,7 @@ struct CalcBench {
         for (const std::string& line : grams) window.listBox.push_back("Bier - " + line + " g");
     }
 
-    void Click() { Calculate(window, dialogs, startHour, endHour, calculation); }
+    void Click() { Calculate(dialogs, startHour, endHour, calculation); }
 
     // Edit11, Edit12, Edit13, Edit16 and Edit1: per mille, minimum, maximum,
     // elimination hour and fit-to-drive hour.

@@ -10,7 +10,6 @@ namespace pegelwart {
 namespace {
 
 using test::CalcBench;
-using test::FakeMainWindow;
 using test::FakeUserDialogs;
 using test::FieldTexts;
 using test::kZeitraum;
@@ -40,7 +39,7 @@ TEST(Trinkdauer, FromTheFourClockValues) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FakeMainWindow window;
+        FormState window;
         FakeUserDialogs dialogs;
         window.SetEditText(EditId::Edit8, "end");
         CalcValues values = ClockValues(row.beginnStd, row.beginnMin, row.endeStd, row.endeMin);
@@ -54,7 +53,7 @@ TEST(Trinkdauer, FromTheFourClockValues) {
 // The share of the minutes is the correctly rounded m/60 for every whole
 // minute, in both branches, as with the extended-precision 1/60.
 TEST(Trinkdauer, EveryMinuteGivesCorrectlyRoundedSixtieth) {
-    FakeMainWindow window;
+    FormState window;
     FakeUserDialogs dialogs;
     for (int minute = 1; minute <= 60; ++minute) {
         SCOPED_TRACE(minute);
@@ -69,7 +68,7 @@ TEST(Trinkdauer, EveryMinuteGivesCorrectlyRoundedSixtieth) {
 }
 
 TEST(Trinkdauer, ZeroDurationEmptiesEndHourAfterItsMessage) {
-    FakeMainWindow window;
+    FormState window;
     FakeUserDialogs dialogs;
     window.SetEditText(EditId::Edit8, "20");
     window.SetEditText(EditId::Edit11, "1,5");
@@ -107,7 +106,7 @@ TEST(Trinkdauer, ZeroDurationClickAsksForEndHourAndKeepsResults) {
 
 TEST(MagenFaktor, ByStomachChoiceAndKeptWithoutOne) {
     const double factors[] = {0.5, 1.0, 1.25, 1.5, 2.0};
-    FakeMainWindow window;
+    FormState window;
     CalcValues values;
     for (int index = 0; index < 5; ++index) {
         SCOPED_TRACE(index);

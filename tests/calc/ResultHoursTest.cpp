@@ -10,7 +10,6 @@
 namespace pegelwart {
 namespace {
 
-using test::FakeMainWindow;
 using test::WithSeparator;
 
 // 0.15 added up twenty times gives 2.999999999999999.
@@ -73,7 +72,7 @@ TEST(ResultHours, EliminationAndFitToDriveHours) {
     for (char separator : {',', '.'}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.name) + " " + separator);
-            FakeMainWindow window;
+            FormState window;
             window.SetLabelVisible(LabelId::Label18, false);
             window.SetLabelVisible(LabelId::Label23, false);
             CalcValues values;

@@ -32,7 +32,7 @@ void ArrangeCalculationWithThreeDrinks(DocumentFixture& run) {
     for (auto [drink, amount] : {std::pair{0, 8}, std::pair{6, 1}, std::pair{9, 2}}) {
         run.window.SetComboItemIndex(ComboId::ComboBox1, drink);
         run.window.SetComboItemIndex(ComboId::ComboBox2, amount);
-        AddDrink(run.window, run.calculation);
+        AddDrink(run.calculation);
     }
     run.window.SetRadioChecked(RadioId::RadioButton6, true);
     run.window.SetRadioChecked(RadioId::RadioButton4, true);
@@ -75,7 +75,7 @@ TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
     expected.getrunken = expected.mengeGesamt = {};
     expected.getrunkenFile = expected.mengeGesamtFile = "";
 
-    NewCalculation(run.window, run.calculation);
+    NewCalculation(run.calculation);
 
     EXPECT_EQ(run.Capture().Text(), expected.Text());
 }
@@ -95,7 +95,7 @@ TEST(New, ScratchFileThatFailsEndsItWithTheWindowEmptied) {
             expected.getrunkenFile = "";
         }
 
-        EXPECT_EQ(PlatformErrorMessage([&] { NewCalculation(run.window, run.calculation); }), row.error);
+        EXPECT_EQ(PlatformErrorMessage([&] { NewCalculation(run.calculation); }), row.error);
 
         EXPECT_EQ(run.Capture().Text(), expected.Text());
     }
@@ -106,7 +106,7 @@ TEST(New, ScratchFileThatFailsEndsItWithTheWindowEmptied) {
 TEST(New, SaveRightAfterWritesTheBodyValuesBefore) {
     DocumentFixture run;
     ArrangeCalculationWithThreeDrinks(run);
-    NewCalculation(run.window, run.calculation);
+    NewCalculation(run.calculation);
 
     run.SaveAs("neu.pgw");
 

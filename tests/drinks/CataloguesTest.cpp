@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "TempWorkDir.h"
 #include "drinks/Catalogues.h"
 #include "platform/PlatformError.h"
@@ -16,7 +16,6 @@
 namespace pegelwart {
 namespace {
 
-using test::FakeMainWindow;
 using test::TempWorkDir;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -67,8 +66,8 @@ protected:
     }
 
     TempWorkDir dir;
-    FakeMainWindow window;
     Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    FormState& window = calculation.form;
     DrinkLists& drinks = calculation.drinks;
 };
 

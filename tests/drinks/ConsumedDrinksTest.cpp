@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "FakeUserDialogs.h"
 #include "TempWorkDir.h"
 #include "drinks/Catalogues.h"
@@ -21,7 +21,6 @@ namespace pegelwart {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeMainWindow;
 using test::FakeUserDialogs;
 using test::TempWorkDir;
 using testing::StrEq;
@@ -46,7 +45,7 @@ protected:
 
     // Also for table rows, each in a working folder of its own.
     void Start() {
-        window = FakeMainWindow();
+        window = FormState();
         dialogs = FakeUserDialogs();
         calculation = Calculation(WorkingFolder(fs::current_path()), FormatSettings());
         const fs::path data = PEGELWART_DATA_DIR;
@@ -63,7 +62,7 @@ protected:
     void Add(int drink, int amount) {
         window.SetComboItemIndex(ComboId::ComboBox1, drink);
         window.SetComboItemIndex(ComboId::ComboBox2, amount);
-        AddDrink(window, calculation);
+        AddDrink(calculation);
     }
 
     // Everything a command may change, as one text, for before/after comparisons.
@@ -81,9 +80,9 @@ protected:
     }
 
     TempWorkDir dir;
-    FakeMainWindow window;
     FakeUserDialogs dialogs;
     Calculation calculation{WorkingFolder(dir.Path()), FormatSettings()};
+    FormState& window = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     FormatSettings& format = calculation.format;
 };
@@ -143,7 +142,7 @@ TEST_F(ConsumedDrinksTest, RemovingTheMiddleDrinkKeepsTheOthersInStep) {
     Add(kWodka, k10ml);    // 3,2 g
     window.listBoxSelected = 1;
 
-    RemoveDrink(window, calculation);
+    RemoveDrink(calculation);
 
     EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
     EXPECT_EQ(window.listBoxRepaints, 1);
@@ -172,7 +171,7 @@ TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
         const auto getrunkenTime = fs::last_write_time(kGetrunkenFile);
         const auto mengeGesamtTime = fs::last_write_time(kMengeGesamtFile);
 
-        RemoveDrink(window, calculation);
+        RemoveDrink(calculation);
 
         EXPECT_EQ(window.listBox.size(), static_cast<std::size_t>(row.drinks));
         EXPECT_EQ(window.listBoxRepaints, 0);
@@ -204,7 +203,7 @@ TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
 TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     Add(kBier, k330ml);
     Add(kSherry, k500ml);
-    ExitProgram(window, dialogs, calculation);
+    ExitProgram(dialogs, calculation);
     EXPECT_TRUE(window.closed);
     EXPECT_TRUE(dialogs.events.empty());
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
@@ -239,7 +238,7 @@ TEST_F(ConsumedDrinksTest, ExitShowsWhyTheGramsFileCannotBeEmptiedAndCloses) {
         Add(kBier, k330ml);
         row.spoil();
 
-        ExitProgram(window, dialogs, calculation);
+        ExitProgram(dialogs, calculation);
 
         EXPECT_EQ(dialogs.events, std::vector<std::string>{row.error});
         EXPECT_TRUE(window.closed);
@@ -268,9 +267,9 @@ TEST_F(ConsumedDrinksTest, LinkInPlaceOfAScratchFileIsReplacedNotFollowed) {
     const auto add = [this] { Add(kBier, k330ml); };
     const auto removeSecond = [this] {
         window.listBoxSelected = 1;
-        RemoveDrink(window, calculation);
+        RemoveDrink(calculation);
     };
-    const auto exit = [this] { ExitProgram(window, dialogs, calculation); };
+    const auto exit = [this] { ExitProgram(dialogs, calculation); };
     const Row rows[] = {
         {"addGrams", kGetrunkenFile, add, "20\r\n20\r\n13,2\r\n", false},
         {"addMillilitres", kMengeGesamtFile, add, "500\r\n500\r\n330\r\n", false},
@@ -340,7 +339,7 @@ TEST_F(ConsumedDrinksTest, UnwritableScratchFilePutsEverythingBack) {
     const auto add = [this] { Add(kWodka, k10ml); };
     const auto removeFirst = [this] {
         window.listBoxSelected = 0;
-        RemoveDrink(window, calculation);
+        RemoveDrink(calculation);
     };
     const Row rows[] = {
         {"addMillilitres", kMengeGesamtFile, add},

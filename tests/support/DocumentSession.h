@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FakeDocumentDialog.h"
-#include "FakeMainWindow.h"
+#include "form/FormState.h"
 #include "FakeUserDialogs.h"
 #include <filesystem>
 
@@ -17,19 +17,19 @@ namespace pegelwart::test {
 struct DocumentSession {
     explicit DocumentSession(const std::filesystem::path& folder) : calculation(WorkingFolder(folder), {}) {}
 
-    FakeMainWindow window;
     FakeUserDialogs dialogs;
     FakeDocumentDialog openDialog;
     FakeDocumentDialog saveDialog;
     Calculation calculation;
+    FormState& window = calculation.form;
     DrinkLists& drinks = calculation.drinks;
     CalcValues& values = calculation.values;
     DocumentValues& document = calculation.document;
     FormatSettings& format = calculation.format;
 
-    void Open(const std::string& fileName) { OpenDocumentFile(window, dialogs, fileName, calculation); }
-    void Open1() { OpenDocument(window, dialogs, openDialog, calculation); }
-    void Save1() { SaveDocument(window, saveDialog, calculation); }
+    void Open(const std::string& fileName) { OpenDocumentFile(dialogs, fileName, calculation); }
+    void Open1() { OpenDocument(dialogs, openDialog, calculation); }
+    void Save1() { SaveDocument(saveDialog, calculation); }
     void SaveAs(const std::string& fileName) {
         saveDialog.Confirm(fileName);
         Save1();

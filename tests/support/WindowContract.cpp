@@ -28,7 +28,7 @@ const std::pair<LabelId, const char*> kLabels[] = {{LabelId::Label18, "Label18"}
 const std::vector<std::string> kThreeDrinks{"Bier / 5 % - 0,5 l", "Wein / 10 % - 0,2 l", "Korn / 32 % - 2 cl"};
 const std::vector<std::string> kTwoDrinkChoices{"Bier / 5 %", "Wein / 10 %"};
 
-void AddThreeDrinks(MainWindowAccess& window) {
+void AddThreeDrinks(FormState& window) {
     for (const std::string& line : kThreeDrinks) window.ListBoxAdd(line);
 }
 
@@ -60,7 +60,7 @@ void Compare(const char* control, const Value& expected, const Value& actual,
 }
 
 std::vector<ContractRow> MakeRows() {
-    using Window = MainWindowAccess;
+    using Window = FormState;
     using Probe = WindowProbe;
     using State = WindowState;
     const auto none = [](Window&, Probe&) {};
@@ -246,7 +246,7 @@ WindowState StartState() {
     return state;
 }
 
-WindowState ReadState(const MainWindowAccess& window, const WindowProbe& probe) {
+WindowState ReadState(const FormState& window, const WindowProbe& probe) {
     WindowState state;
     for (const auto& [edit, name] : kEdits) state.edits[edit] = window.EditText(edit);
     for (const auto& [radio, name] : kRadios) state.radios[radio] = window.RadioChecked(radio);
@@ -263,7 +263,7 @@ const std::vector<ContractRow>& WindowContract() {
     return rows;
 }
 
-void CheckContractRow(const ContractRow& row, MainWindowAccess& window, WindowProbe& probe,
+void CheckContractRow(const ContractRow& row, FormState& window, WindowProbe& probe,
                       const std::function<void(const std::string&)>& report) {
     row.steps(window, probe);
     WindowState expected = StartState();

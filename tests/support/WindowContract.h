@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainWindowAccess.h"
+#include "form/FormState.h"
 
 namespace pegelwart::test {
 
-// What a test does to a window besides MainWindowAccess: what the user does,
+// What a test does to a window besides FormState: what the user does,
 // and what the commands write but never read back.
 class WindowProbe {
 public:
@@ -34,6 +34,7 @@ struct WindowState {
     std::vector<std::string> listBox;
     int listBoxSelected = -1;
     std::map<LabelId, bool> labelsShown;
+    bool operator==(const WindowState&) const = default;
 };
 
 // The window as it is built, before FormCreate fills it: every field empty,
@@ -41,23 +42,23 @@ struct WindowState {
 // "leerer Magen", ListBox1 empty, both "Uhr" labels shown.
 WindowState StartState();
 
-WindowState ReadState(const MainWindowAccess& window, const WindowProbe& probe);
+WindowState ReadState(const FormState& window, const WindowProbe& probe);
 
-// One use of the window: steps through MainWindowAccess and the probe, and
+// One use of the window: steps through FormState and the probe, and
 // how the state then differs from StartState().
 struct ContractRow {
     const char* name;
-    std::function<void(MainWindowAccess&, WindowProbe&)> steps;
+    std::function<void(FormState&, WindowProbe&)> steps;
     std::function<void(WindowState&)> changes;
 };
 
-// The rows every implementation of MainWindowAccess must pass, each on a
+// The rows every implementation of FormState must pass, each on a
 // window fresh in its start state.
 const std::vector<ContractRow>& WindowContract();
 
 // Runs the row and reports every control whose state differs from the
 // expected one, as "Edit6: expected '7', got ''".
-void CheckContractRow(const ContractRow& row, MainWindowAccess& window, WindowProbe& probe,
+void CheckContractRow(const ContractRow& row, FormState& window, WindowProbe& probe,
                       const std::function<void(const std::string&)>& report);
 
 }  // namespace pegelwart::test

@@ -8,6 +8,9 @@
 #include "MainWindowFixture.h"
 #include "tests/support/WindowContract.h"
 #include "ui/ChoiceComboBox.h"
+#include "ui/DigitsLineEdit.h"
+#include "ui/ListBoxLine.h"
+#include "ui/PairRadioButton.h"
 
 using pegelwart::ComboId;
 using pegelwart::EditId;
@@ -40,15 +43,47 @@ private:
     TForm1& window_;
 };
 
+// What the widgets show, in the terms of the form.
+pegelwart::test::WindowState Shown(TForm1& window) {
+    pegelwart::test::WindowState shown;
+    const std::pair<EditId, QLineEdit*> edits[] = {
+        {EditId::Edit1, window.Edit1},   {EditId::Edit2, window.Edit2},   {EditId::Edit3, window.Edit3},
+        {EditId::Edit5, window.Edit5},   {EditId::Edit6, window.Edit6},   {EditId::Edit7, window.Edit7},
+        {EditId::Edit8, window.Edit8},   {EditId::Edit9, window.Edit9},   {EditId::Edit11, window.Edit11},
+        {EditId::Edit12, window.Edit12}, {EditId::Edit13, window.Edit13}, {EditId::Edit16, window.Edit16}};
+    for (const auto& [edit, field] : edits) shown.edits[edit] = field->text().toStdString();
+    const std::pair<pegelwart::RadioId, QAbstractButton*> radios[] = {
+        {pegelwart::RadioId::RadioButton3, window.RadioButton3},
+        {pegelwart::RadioId::RadioButton4, window.RadioButton4},
+        {pegelwart::RadioId::RadioButton5, window.RadioButton5},
+        {pegelwart::RadioId::RadioButton6, window.RadioButton6}};
+    for (const auto& [radio, button] : radios) shown.radios[radio] = button->isChecked();
+    const std::pair<ComboId, pegelwart::ChoiceComboBox*> combos[] = {{ComboId::ComboBox1, window.ComboBox1},
+                                                                     {ComboId::ComboBox2, window.ComboBox2},
+                                                                     {ComboId::ComboBox3, window.ComboBox3}};
+    for (const auto& [combo, box] : combos) {
+        const int index = box->ItemIndex();
+        shown.combos[combo] = {index, index < 0 ? std::string() : box->itemText(index).toStdString()};
+    }
+    for (int i = 0; i < window.ListBox1->count(); ++i)
+        shown.listBox.push_back(pegelwart::WholeListBoxLine(*window.ListBox1->item(i)).toStdString());
+    const QList<QListWidgetItem*> selected = window.ListBox1->selectedItems();
+    shown.listBoxSelected = selected.isEmpty() ? -1 : window.ListBox1->row(selected.constFirst());
+    shown.labelsShown = {{LabelId::Label18, !window.Label18->isHidden()},
+                         {LabelId::Label23, !window.Label23->isHidden()}};
+    return shown;
+}
+
 }  // namespace
 
-// The window as the commands see it (MainWindowAccess), on the real widgets.
+// The window as the commands see it (FormState), on the real widgets.
 class MainWindowAccessTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<MainWindowUnderTest> form_;
     TForm1& Window() { return form_->window; }
+    pegelwart::FormState& Form() { return form_->calculation.form; }
 
 private Q_SLOTS:
     void initTestCase() { pegelwart::test::PrepareApplication(); }
@@ -80,10 +115,10 @@ void MainWindowAccessTest::editTextReachesItsField() {
     QFETCH(int, edit);
     QFETCH(QString, field);
     const std::string text = "0,45 ä";
-    Window().SetEditText(EditId(edit), text);
+    Form().SetEditText(EditId(edit), text);
     QCOMPARE(Window().findChild<QLineEdit*>(field)->text(), QString::fromStdString(text));
     Window().findChild<QLineEdit*>(field)->setText(QStringLiteral("7"));
-    QCOMPARE(Window().EditText(EditId(edit)), std::string("7"));
+    QCOMPARE(Form().EditText(EditId(edit)), std::string("7"));
 }
 
 void MainWindowAccessTest::keepsTheWindowContract_data() {
@@ -92,7 +127,7 @@ void MainWindowAccessTest::keepsTheWindowContract_data() {
     for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << int(i);
 }
 
-// The same rows as FakeMainWindow passes, on a window built in an empty
+// The same rows as FormState passes, on a window built in an empty
 // folder: FormCreate makes the missing mengegesamt.txt, stops at the first
 // catalogue and leaves the window as its layout makes it.
 void MainWindowAccessTest::keepsTheWindowContract() {
@@ -102,14 +137,16 @@ void MainWindowAccessTest::keepsTheWindowContract() {
     RealWindowProbe probe(bare.window);
     QStringList differences;
     pegelwart::test::CheckContractRow(
-        pegelwart::test::WindowContract()[std::size_t(row)], bare.window, probe,
+        pegelwart::test::WindowContract()[std::size_t(row)], bare.calculation.form, probe,
         [&](const std::string& difference) { differences << QString::fromStdString(difference); });
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    // And the window shows the form as it now stands.
+    QVERIFY(Shown(bare.window) == pegelwart::test::ReadState(bare.calculation.form, probe));
 }
 
 void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
-    Window().ListBoxAdd("Bier / 5 % - 0,5 l");
-    Window().ListBoxAdd("Wein / 10 % - 0,2 l");
+    Form().ListBoxAdd("Bier / 5 % - 0,5 l");
+    Form().ListBoxAdd("Wein / 10 % - 0,2 l");
     QVERIFY(pegelwart::test::ShowActive(Window()));
     const QRect first = Window().ListBox1->visualItemRect(Window().ListBox1->item(0));
     const QRect second = Window().ListBox1->visualItemRect(Window().ListBox1->item(1));
@@ -138,9 +175,9 @@ void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole_data() {
 void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole() {
     QFETCH(QString, line);
     QFETCH(QString, shown);
-    Window().ListBoxAdd(line.toStdString());
+    Form().ListBoxAdd(line.toStdString());
 
-    QCOMPARE(Window().ListBoxLine(0), line.toStdString());
+    QCOMPARE(Form().ListBoxLine(0), line.toStdString());
     QCOMPARE(Window().ListBox1->item(0)->text(), shown);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window().ListBox1);
     QVERIFY(list && list->childCount() == 1);
@@ -149,7 +186,7 @@ void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole() {
 
 void MainWindowAccessTest::closeClosesTheWindow() {
     QVERIFY(pegelwart::test::ShowActive(Window()));
-    Window().Close();
+    Form().Close();
     QVERIFY(!Window().isVisible());
 }
 

@@ -43,7 +43,7 @@ struct MainWindowWith {
 
     // Start-up fills the window once it is built, as in the program.
     MainWindowWith() {
-        RunCommand(dialogs, [this] { StartUp(window, calculation, registration, {"/usr/bin/pegelwart"}); });
+        RunCommand(dialogs, [this] { StartUp(calculation, registration, {"/usr/bin/pegelwart"}); });
     }
 };
 

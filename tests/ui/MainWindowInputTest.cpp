@@ -46,6 +46,7 @@ private:
     std::unique_ptr<MainWindowUnderTest> form_;
     QList<QUrl> openedUrls;
     TForm1& Window() { return form_->window; }
+    pegelwart::FormState& Form() { return form_->calculation.form; }
     DigitsLineEdit* Field(const QString& name) { return Window().findChild<DigitsLineEdit*>(name); }
 
 private Q_SLOTS:
@@ -213,8 +214,8 @@ void MainWindowInputTest::programTextStands_data() {
 void MainWindowInputTest::programTextStands() {
     QFETCH(int, edit);
     QFETCH(QString, text);
-    Window().SetEditText(EditId(edit), text.toStdString());
-    QCOMPARE(QString::fromStdString(Window().EditText(EditId(edit))), text);
+    Form().SetEditText(EditId(edit), text.toStdString());
+    QCOMPARE(QString::fromStdString(Form().EditText(EditId(edit))), text);
 }
 
 // From a line edit, an editable combo box or a button, each menu shortcut runs its command.
@@ -254,8 +255,8 @@ void MainWindowInputTest::ctrlXClosesWithoutCutting_data() {
 
 void MainWindowInputTest::ctrlXClosesWithoutCutting() {
     QFETCH(QString, focus);
-    Window().SetEditText(EditId::Edit2, "180");
-    Window().SetComboItemIndex(ComboId::ComboBox3, 1);
+    Form().SetEditText(EditId::Edit2, "180");
+    Form().SetComboItemIndex(ComboId::ComboBox3, 1);
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
     QVERIFY(pegelwart::test::ShowActive(Window()));
     auto* field = Window().findChild<QWidget*>(focus);
@@ -324,9 +325,9 @@ void MainWindowInputTest::radioTakesClicksOnItsWholeRectangle() {
 // Only a command unchecks; the user's next click makes the pair exclusive again.
 void MainWindowInputTest::commandLeavesARadioPairEmpty() {
     TForm1& window = Window();
-    window.SetRadioChecked(RadioId::RadioButton5, false);
-    QVERIFY(!window.RadioChecked(RadioId::RadioButton5) && !window.RadioChecked(RadioId::RadioButton6));
-    QVERIFY(window.RadioChecked(RadioId::RadioButton3));
+    Form().SetRadioChecked(RadioId::RadioButton5, false);
+    QVERIFY(!Form().RadioChecked(RadioId::RadioButton5) && !Form().RadioChecked(RadioId::RadioButton6));
+    QVERIFY(Form().RadioChecked(RadioId::RadioButton3));
     QTest::mouseClick(window.RadioButton5, Qt::LeftButton);
     QTest::mouseClick(window.RadioButton6, Qt::LeftButton);
     QVERIFY(window.RadioButton6->isChecked() && !window.RadioButton5->isChecked());
@@ -348,7 +349,7 @@ void MainWindowInputTest::typedComboTextSelectsMatchingItem() {
     QFETCH(QString, typed);
     QFETCH(int, index);
     TForm1& window = Window();
-    window.SetComboItemIndex(ComboId::ComboBox3, 0);
+    Form().SetComboItemIndex(ComboId::ComboBox3, 0);
     QVERIFY(pegelwart::test::ShowActive(window));
     window.ComboBox3->setFocus();
     QLineEdit* edit = window.ComboBox3->lineEdit();
@@ -359,8 +360,8 @@ void MainWindowInputTest::typedComboTextSelectsMatchingItem() {
     window.Edit2->setFocus();
     QTRY_COMPARE(pegelwart::test::FocusName(), QStringLiteral("Edit2"));
     QCOMPARE(window.ComboBox3->currentText(), typed);
-    QCOMPARE(window.ComboItemIndex(ComboId::ComboBox3), index);
-    QCOMPARE(QString::fromStdString(window.ComboItemText(ComboId::ComboBox3)),
+    QCOMPARE(Form().ComboItemIndex(ComboId::ComboBox3), index);
+    QCOMPARE(QString::fromStdString(Form().ComboItemText(ComboId::ComboBox3)),
              index < 0 ? QString() : window.ComboBox3->itemText(index));
     QCOMPARE(window.ComboBox3->count(), 5);
 }

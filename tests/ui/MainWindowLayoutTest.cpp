@@ -310,7 +310,7 @@ void MainWindowLayoutTest::tabOrder() {
     QFETCH(QStringList, chain);
     TForm1& window = form_->window;
     if (widmark) QTest::mouseClick(window.RadioButton6, Qt::LeftButton);
-    if (!sexChecked) window.SetRadioChecked(pegelwart::RadioId::RadioButton3, false);
+    if (!sexChecked) form_->calculation.form.SetRadioChecked(pegelwart::RadioId::RadioButton3, false);
     QVERIFY(pegelwart::test::ShowActive(window));
     window.Edit1->setFocus(Qt::TabFocusReason);
     QStringList visited;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "calc/Berechnen.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/DigitsLineEdit.h"
 
@@ -50,11 +51,20 @@ private Q_SLOTS:
         QCOMPARE(announced.size(), size_t{2});
         QCOMPARE(announced.back().endeMin, 30.0);
 
-        window.New1->trigger();
+        // The announcement comes from the calculation, whichever command
+        // changes the result, not from the slots of this window.
+        window.Edit9->setText("0");
+        pegelwart::RunCommand(form.dialogs,
+                              [&] { pegelwart::Calculate(form.dialogs, form.form2, form.form3, form.calculation); });
         QCOMPARE(announced.size(), size_t{3});
+        QVERIFY(announced.back().stands);
+        QCOMPARE(announced.back().endeMin, 0.0);
+
+        window.New1->trigger();
+        QCOMPARE(announced.size(), size_t{4});
         QVERIFY(!announced.back().stands);
         window.New1->trigger();
-        QCOMPARE(announced.size(), size_t{3});
+        QCOMPARE(announced.size(), size_t{4});
     }
 };
 

@@ -63,6 +63,7 @@ class WindowWiringTest : public QObject {
 private:
     std::unique_ptr<WiredWindow> form_;
     TForm1& Window() { return form_->window; }
+    pegelwart::FormState& Form() { return form_->calculation.form; }
 
     // A man of 180 cm, 80 kg and 30 years, drinking from `start`:00 to 23:00.
     void EnterBody(const QString& start) {
@@ -158,8 +159,8 @@ private Q_SLOTS:
     void commandErrorsShowWithTheApplicationTitle() {
         EnterBody("20");
         // Half a litre of Wodka: enough for results other than 0.
-        Window().SetComboItemIndex(pegelwart::ComboId::ComboBox1, 9);
-        Window().SetComboItemIndex(pegelwart::ComboId::ComboBox2, 8);
+        Form().SetComboItemIndex(pegelwart::ComboId::ComboBox1, 9);
+        Form().SetComboItemIndex(pegelwart::ComboId::ComboBox2, 8);
         {
             ModalScript none({});
             Window().Button1->click();
