@@ -2,6 +2,7 @@
 
 #include "drinks/Catalogues.h"
 #include "drinks/ConsumedDrinks.h"
+#include "form/ResultFields.h"
 #include "platform/PlatformError.h"
 
 namespace pegelwart {
@@ -31,11 +32,7 @@ void StartUp(Calculation& calculation, TRegExtension& RegExtension1, const std::
     FillChoiceBoxes(form, drinks);
     form.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);
-    form.SetEditText(EditId::Edit1, "0");
-    form.SetLabelVisible(LabelId::Label18, false);
-    form.SetLabelVisible(LabelId::Label23, false);
-    for (EditId result : {EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16})
-        form.SetEditText(result, "0");
+    ResetResultsWithLabels(form);
 }
 
 }  // namespace pegelwart

@@ -5,6 +5,7 @@
 #include "document/DocumentMessages.h"
 #include "document/IniFile.h"
 #include "drinks/ConsumedDrinks.h"
+#include "form/ResultFields.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -116,10 +117,7 @@ void NewCalculation(Calculation& calculation) {
     form.SetRadioChecked(RadioId::RadioButton3, true);
     form.SetComboItemIndex(ComboId::ComboBox3, 0);
     for (const NumberField& field : kClockFields) form.SetEditText(field.edit, "");
-    for (EditId result : {EditId::Edit1, EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16})
-        form.SetEditText(result, "0");
-    form.SetLabelVisible(LabelId::Label18, false);
-    form.SetLabelVisible(LabelId::Label23, false);
+    ResetResultsWithLabels(form);
     form.SetComboItemIndex(ComboId::ComboBox1, 0);
     form.SetComboItemIndex(ComboId::ComboBox2, 0);
     form.ListBoxClear();
