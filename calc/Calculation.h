@@ -38,9 +38,10 @@ struct Calculation {
         resultListener_ = std::move(listener);
     }
     void SetResult(CalculationResult value) {
-        if (value == result) return;
+        // A result of 10,000 drinks takes a while to compare; only a listener needs it.
+        const bool changed = resultListener_ && !(value == result);
         result = std::move(value);
-        if (resultListener_) resultListener_(result);
+        if (changed) resultListener_(result);
     }
 
 private:
