@@ -37,7 +37,11 @@ enum class AtLink {
     Replace,
     // The file at the end of the chain of links (which need not exist yet)
     // is replaced, and the links stay, as editors do with documents kept as
-    // links into shared folders.
+    // links into shared folders. As the kernel does with the links it
+    // follows, a link in a sticky folder that everyone may write (/tmp) is
+    // followed only when it belongs to the user or to the folder's owner.
+    // What stands at the end must be a regular file: a FIFO, a socket or a
+    // device is refused.
     WriteTarget,
 };
 
