@@ -45,11 +45,14 @@ enum class AtLink {
     WriteTarget,
 };
 
-// Replaces the file whole: the bytes go into a new file in the same folder,
-// which is flushed to disk as `durability` says and renamed over `name`. An existing file's
+// Replaces the file whole: the bytes go into a new file in the same folder
+// (".<name>.pegelwart-" and six letters), which is flushed to disk as
+// `durability` says and renamed over `name`. An existing file's
 // permissions (and, where the user may, its owner) are kept. A
 // write-protected file is refused. Returns false when anything fails; the old
-// file then stays as it was and no temporary file is left behind.
+// file then stays as it was and no temporary file is left behind. A
+// temporary of the same name that an earlier, killed save left behind is
+// removed when it belongs to the user and is older than a minute.
 bool ReplaceFile(const std::string& name, std::string_view bytes, Durability durability,
                  AtLink atLink = AtLink::Replace);
 

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -356,6 +357,65 @@ TEST(ReplaceFile, RefusesWhatIsNoRegularFileAtTheEndOfTheLinks) {
     }
 }
 
+// A save killed between writing and renaming leaves its temporary file; the
+// next save of the same file removes it once it is a minute old, when it is
+// the user's own regular file. Nothing else is touched.
+TEST(ReplaceFile, RemovesItsOwnStaleTemporariesOfTheSameFile) {
+    struct Row {
+        const char* name;
+        std::string entry;
+        std::function<void(const std::string&)> make;
+        std::chrono::seconds age;
+        bool removed;
+        bool needsRoot = false;
+    };
+    const auto file = [](const std::string& name) { TempWorkDir::WriteBytes(name, "halb"); };
+    const auto link = [](const std::string& name) {
+        TempWorkDir::WriteBytes("ziel.pgw", "bleibt");
+        fs::create_symlink("ziel.pgw", name);
+    };
+    const auto folder = [](const std::string& name) { fs::create_directory(name); };
+    const auto strangers = [](const std::string& name) {
+        TempWorkDir::WriteBytes(name, "halb");
+        ASSERT_EQ(::chown(name.c_str(), kOtherUser, kOtherUser), 0);
+    };
+    using std::chrono::seconds;
+    const Row rows[] = {
+        {"ownOldFile", ".doc.pgw.pegelwart-a1B2c3", file, seconds(120), true},
+        {"ownFreshFile", ".doc.pgw.pegelwart-a1B2c3", file, seconds(0), false},
+        {"justUnderAMinute", ".doc.pgw.pegelwart-a1B2c3", file, seconds(50), false},
+        {"oldLink", ".doc.pgw.pegelwart-a1B2c3", link, seconds(120), false},
+        {"oldFolder", ".doc.pgw.pegelwart-a1B2c3", folder, seconds(120), false},
+        {"anotherFilesTemporary", ".brief.pgw.pegelwart-a1B2c3", file, seconds(120), false},
+        {"withoutTheMark", ".doc.pgw.a1B2c3", file, seconds(120), false},
+        {"suffixTooShort", ".doc.pgw.pegelwart-a1B2c", file, seconds(120), false},
+        {"suffixTooLong", ".doc.pgw.pegelwart-a1B2c3d", file, seconds(120), false},
+        {"suffixNotLetters", ".doc.pgw.pegelwart-a1B2.3", file, seconds(120), false},
+        {"anotherUsersFile", ".doc.pgw.pegelwart-a1B2c3", strangers, seconds(120), false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && ::geteuid() != 0) continue;
+        TempWorkDir dir;
+        TempWorkDir::WriteBytes("doc.pgw", "alt");
+        row.make(row.entry);
+        const auto then = std::chrono::system_clock::now() - row.age;
+        const timespec times[2] = {{std::chrono::system_clock::to_time_t(then), 0},
+                                   {std::chrono::system_clock::to_time_t(then), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, row.entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        std::set<std::string> expected = TempWorkDir::Entries();
+        if (row.removed) expected.erase(row.entry);
+
+        ASSERT_TRUE(ReplaceFile("doc.pgw", "neu", Durability::Content, AtLink::WriteTarget));
+
+        EXPECT_EQ(TempWorkDir::ReadBytes("doc.pgw"), "neu");
+        EXPECT_EQ(TempWorkDir::Entries(), expected);
+        if (fs::exists("ziel.pgw")) {
+            EXPECT_EQ(TempWorkDir::ReadBytes("ziel.pgw"), "bleibt");
+        }
+    }
+}
+
 // What reaches the disk: nothing for files rebuilt at every start; else the
 // new file before the rename, and the rename itself only when asked, by
 // flushing the folder once the new name stands in it.
@@ -385,7 +445,9 @@ TEST(ReplaceFile, FlushesAsMuchAsAsked) {
         if (row.flushes >= 1) {
             EXPECT_FALSE(flushes[0].folder);
             EXPECT_EQ(fs::path(flushes[0].path).parent_path(), fs::canonical("ordner"));
-            EXPECT_NE(fs::path(flushes[0].path).filename(), "liste.txt") << "the new file is flushed before its rename";
+            EXPECT_TRUE(std::regex_match(fs::path(flushes[0].path).filename().string(),
+                                         std::regex(R"(\.liste\.txt\.pegelwart-[A-Za-z0-9]{6})")))
+                << flushes[0].path << ": the new file, flushed before its rename under a name of its own kind";
         }
         if (row.flushes == 2) {
             EXPECT_TRUE(flushes[1].folder);
