@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "ui/print/PrintModule.h"
 
 class QPagedPaintDevice;
 class QString;
@@ -14,5 +18,12 @@ namespace pegelwart {
 // PlatformError(kReportNichtDruckbar) when the module cannot be loaded.
 bool PrintWithDialog(QWidget* parent, const QString& documentName,
                      const std::function<void(QPagedPaintDevice&)>& paint);
+
+// The print module's entry, from the module at `modulePath` when no other
+// user could have put it there (LoadTrustedModule). Otherwise one line on
+// `err` names the path and why, and PlatformError(kReportNichtDruckbar) is
+// thrown. PrintWithDialog takes the module from the one path fixed when the
+// program was built.
+PegelwartPrintFunction PrintModuleEntry(const std::string& modulePath, std::ostream& err);
 
 }  // namespace pegelwart
