@@ -32,12 +32,17 @@ PegelwartPrintFunction PrintModuleEntry(const std::string& modulePath, std::ostr
     return reinterpret_cast<PegelwartPrintFunction>(entry);
 }
 
-bool PrintWithDialog(QWidget* parent, const QString& documentName,
-                     const std::function<void(QPagedPaintDevice&)>& paint) {
+bool PrintWithDialog(QWidget* parent, const QString& documentName, const std::function<void(QPagedPaintDevice&)>& paint,
+                     const std::function<void(const std::string& fileName)>& toFile) {
     // Fixed when the program was built: the installed module, or the one of
     // its build tree.
     static const PegelwartPrintFunction print = PrintModuleEntry(PEGELWART_PRINT_MODULE, std::cerr);
-    return print(parent, documentName, PaintThrough, const_cast<std::function<void(QPagedPaintDevice&)>*>(&paint));
+    QString fileName;
+    if (!print(parent, documentName, PaintThrough, const_cast<std::function<void(QPagedPaintDevice&)>*>(&paint),
+               &fileName))
+        return false;
+    if (!fileName.isEmpty()) toFile(fileName.toStdString());
+    return true;
 }
 
 }  // namespace pegelwart
