@@ -12,7 +12,7 @@ bool DocumentFileDialog::Execute() {
     dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromUtf8(kind_.filter));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!kind_.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (mode_ == Mode::Save) dialog.setDefaultSuffix(QString::fromUtf8(kind_.suffix));
     if (const QString folder = nextFolder_ ? nextFolder_->Take() : QString(); !folder.isEmpty())
         dialog.setDirectory(folder);

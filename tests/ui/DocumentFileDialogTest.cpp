@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,8 @@ private Q_SLOTS:
     void confirmedName();
     void nextFolder();
     void cancelKeepsTheLastName();
-    void existingFileIsOverwrittenWithoutQuestion();
+    void existingFile_data();
+    void existingFile();
 };
 
 void DocumentFileDialogTest::settings_data() {
@@ -194,29 +196,48 @@ void DocumentFileDialogTest::cancelKeepsTheLastName() {
     QCOMPARE(FileName(dialog), QDir(folder_.path()).filePath(QStringLiteral("erste.pgw")));
 }
 
-void DocumentFileDialogTest::existingFileIsOverwrittenWithoutQuestion() {
-    QFile existing(QDir(folder_.path()).filePath(QStringLiteral("alt.pgw")));
+// A document is replaced without a question, as the classic program did;
+// the PDF report only after Qt's own question.
+void DocumentFileDialogTest::existingFile_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("answer");  // to the question, if one comes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("document, no question") << false << false << false << true;
+    QTest::newRow("pdf, replacing confirmed") << true << true << true << true;
+    QTest::newRow("pdf, replacing refused") << true << false << true << false;
+}
+
+void DocumentFileDialogTest::existingFile() {
+    QFETCH(bool, pdf);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, confirmed);
+    const QString name = pdf ? QStringLiteral("alt.pdf") : QStringLiteral("alt.pgw");
+    QFile existing(QDir(folder_.path()).filePath(name));
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
-    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr);
-    bool asked = false;
-    OnNextFileDialog([&asked](QFileDialog& shown) {
-        // A question would open as a modal box of its own, inside accept().
-        QTimer::singleShot(0, [&asked, &shown] {
+    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr,
+                              pdf ? pegelwart::kPdfFileKind : pegelwart::kDocumentFileKind);
+    bool seen = false;
+    OnNextFileDialog([&seen, answer, name](QFileDialog& shown) {
+        // A question opens as a modal box of its own, inside accept().
+        QTimer::singleShot(0, [&seen, answer, &shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                box->reject();
-                QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
+                seen = true;
+                box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+                // Refused, the dialog stays open for another name.
+                if (!answer) QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
             }
         });
-        shown.selectFile(QStringLiteral("alt.pgw"));
+        shown.selectFile(name);
         Accept(shown);
     });
-    const bool confirmed = dialog.Execute();
+    const bool result = dialog.Execute();
     QCoreApplication::processEvents();
-    QVERIFY(!asked);
-    QVERIFY(confirmed);
-    QCOMPARE(FileName(dialog), existing.fileName());
+    QCOMPARE(seen, asked);
+    QCOMPARE(result, confirmed);
+    QCOMPARE(FileName(dialog), confirmed ? existing.fileName() : QString());
 }
 
 QTEST_MAIN(DocumentFileDialogTest)
