@@ -83,8 +83,10 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     RunCommand(dialogs, [&] { StartUp(Form1, calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
     std::error_code noFolder;
-    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), std::getenv("HOME"),
-                                              std::getenv("XDG_CONFIG_HOME")));
+    const char* home = std::getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    Form1.SetDocumentsFolder(DocumentsFolder(home, configHome));
+    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), home, configHome));
     EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();

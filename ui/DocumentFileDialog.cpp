@@ -2,6 +2,10 @@
 
 #include <QFileDialog>
 
+#include "document/DocumentMessages.h"
+#include "platform/PlatformError.h"
+#include "platform/Win1252.h"
+
 namespace pegelwart {
 
 DocumentFileDialog::DocumentFileDialog(Mode mode, QWidget* owner, FileKind kind, NextDocumentFolder* nextFolder)
@@ -19,8 +23,17 @@ bool DocumentFileDialog::Execute() {
     else if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    fileName_ = dialog.selectedFiles().constFirst();
+    // Qt shows a name that is not UTF-8 with the replacement character, and
+    // that text names another file ("x\xEF\xBF\xBD" for "x\xFF").
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (chosen.contains(QChar::ReplacementCharacter)) throw PlatformError(UnreadableNameMessage(chosen.toStdString()));
+    fileName_ = chosen;
     return true;
+}
+
+void DocumentFileDialog::Remember(const std::string& fileName) {
+    // A dialog placed on it would show another name (see Execute).
+    if (IsValidUtf8(fileName)) fileName_ = QString::fromStdString(fileName);
 }
 
 }  // namespace pegelwart

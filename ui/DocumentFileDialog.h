@@ -30,7 +30,9 @@ inline constexpr FileKind kPdfFileKind{"PDF-Dokument (*.pdf)", "pdf", true};
 // (Qt's question; never for documents); the open dialog takes a file that
 // does not exist. It starts in the next document folder when one is set
 // (and takes it); else, after the first confirmed choice, on that file; else
-// where Qt puts it (the folder last shown in a file dialog).
+// where Qt puts it (the folder last shown in a file dialog). A name that the
+// dialog cannot show as it is (not UTF-8) is never taken: Execute throws
+// PlatformError when one is confirmed, and Remember ignores one.
 class DocumentFileDialog : public QObject, public DocumentDialog {
     Q_OBJECT
 public:
@@ -46,7 +48,7 @@ public:
     std::string FileName() const override { return fileName_.toStdString(); }
     // Takes `fileName` (UTF-8) as if the user had confirmed it here: the
     // document given on the command line or by a later start.
-    void Remember(const std::string& fileName) { fileName_ = QString::fromStdString(fileName); }
+    void Remember(const std::string& fileName);
 
 private:
     Mode mode_;

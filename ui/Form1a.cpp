@@ -1,7 +1,6 @@
 #include "ui/Form1a.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
@@ -86,9 +85,9 @@ void TForm1::Save1Click() {
     RunCommand(dialogs_, [this] { SaveDocument(*this, *SaveDialog1, calculation_); });
 }
 
-void TForm1::SetDocumentFolder(const std::string& folder) {
-    documentFolder_.Set(QFile::decodeName(QByteArray::fromStdString(folder)));
-}
+void TForm1::SetDocumentsFolder(const std::string& folder) { documentFolder_.SetStandIn(folder); }
+
+void TForm1::SetDocumentFolder(const std::string& folder) { documentFolder_.Set(folder); }
 
 void TForm1::OpenDocumentFile(const std::string& fileName) {
     if (const std::string folder = std::filesystem::path(fileName).parent_path().string(); !folder.empty())

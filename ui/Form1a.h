@@ -63,6 +63,9 @@ public:
     void SetLabelVisible(LabelId label, bool visible) override;
     void Close() override;
 
+    // The user's documents folder (UTF-8): the dialogs start there instead
+    // of a folder whose name they cannot show.
+    void SetDocumentsFolder(const std::string& folder);
     // The folder (bytes as the system names it) that the next open or save
     // dialog starts in; empty leaves it to the dialogs.
     void SetDocumentFolder(const std::string& folder);

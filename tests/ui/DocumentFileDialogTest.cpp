@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/PlatformError.h"
 #include "ui/DocumentFileDialog.h"
 
 using pegelwart::DocumentFileDialog;
@@ -57,6 +61,9 @@ private Q_SLOTS:
     void cancelKeepsTheLastName();
     void existingFile_data();
     void existingFile();
+    void unnameableFolderIsNeverTheStartFolder_data();
+    void unnameableFolderIsNeverTheStartFolder();
+    void unreadableNameIsNeverTaken();
 };
 
 void DocumentFileDialogTest::settings_data() {
@@ -162,7 +169,7 @@ void DocumentFileDialogTest::nextFolder() {
         return &dialog;
     };
 
-    next.Set(documents.path());
+    next.Set(documents.path().toStdString());
     OnNextFileDialog([&](QFileDialog& dialog) {
         look(dialog)->setDirectory(elsewhere);
         dialog.reject();
@@ -173,7 +180,7 @@ void DocumentFileDialogTest::nextFolder() {
         Accept(dialog);
     });
     QVERIFY(save.Execute());
-    next.Set(documents.path());
+    next.Set(documents.path().toStdString());
     OnNextFileDialog([&](QFileDialog& dialog) { look(dialog)->reject(); });
     QVERIFY(!save.Execute());
 
@@ -238,6 +245,78 @@ void DocumentFileDialogTest::existingFile() {
     QCOMPARE(seen, asked);
     QCOMPARE(result, confirmed);
     QCOMPARE(FileName(dialog), confirmed ? existing.fileName() : QString());
+}
+
+// A start folder whose name is not UTF-8 shows as "x�", and a name typed
+// there went into the folder of that text, "x\xEF\xBF\xBD", when one existed:
+// such a folder gives way to the stand-in (the documents folder), or to the
+// root folder without one.
+void DocumentFileDialogTest::unnameableFolderIsNeverTheStartFolder_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("UTF-8 name") << QByteArray("x\xC3\xBF") << "Dokumente"
+                                << "x\u00FF";
+    QTest::newRow("not UTF-8") << QByteArray("x\xFF") << "Dokumente"
+                               << "Dokumente";
+    QTest::newRow("not UTF-8, no documents folder") << QByteArray("x\xFF") << ""
+                                                    << "/";
+}
+
+void DocumentFileDialogTest::unnameableFolderIsNeverTheStartFolder() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, standIn);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QByteArray base = QFile::encodeName(root.path()) + '/';
+    for (const QByteArray& name : {folder, QByteArray("x\xEF\xBF\xBD"), QByteArray("Dokumente")})
+        QCOMPARE(::mkdir((base + name).constData(), 0755), 0);
+    pegelwart::NextDocumentFolder next;
+    if (!standIn.isEmpty()) next.SetStandIn(QDir(root.path()).filePath(standIn).toStdString());
+    next.Set((base + folder).toStdString());
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr, pegelwart::kDocumentFileKind, &next);
+    QString shown;
+    OnNextFileDialog([&shown](QFileDialog& dialog) {
+        shown = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    QVERIFY(!save.Execute());
+    QCOMPARE(shown, expected == QStringLiteral("/") ? expected : QDir(root.path()).filePath(expected));
+    // Qt cannot remove what it cannot name.
+    QCOMPARE(::rmdir((base + folder).constData()), 0);
+}
+
+// Qt shows a name that is not UTF-8 with U+FFFD, and that text names another
+// file: a name holding it is refused with a message, whichever folder the
+// user went to, and nothing is taken; a document given by name that is not
+// UTF-8 is not remembered as the open dialog's file.
+void DocumentFileDialogTest::unreadableNameIsNeverTaken() {
+    QTemporaryDir root;
+    const QString decoy = QDir(root.path()).filePath(QStringLiteral("x\uFFFD"));
+    QVERIFY(QDir().mkdir(decoy));
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr);
+    save.Remember(QDir(root.path()).filePath(QStringLiteral("vorher.pgw")).toStdString());
+    save.Remember(QFile::encodeName(root.path()).toStdString() + "/x\xFF/doc.pgw");
+    QStringList startsOn;
+    OnNextFileDialog([&](QFileDialog& dialog) {
+        startsOn = dialog.selectedFiles();
+        dialog.setDirectory(decoy);
+        dialog.selectFile(QStringLiteral("saved"));
+        Accept(dialog);
+    });
+    QString error;
+    try {
+        save.Execute();
+    } catch (const pegelwart::PlatformError& refused) {
+        error = QString::fromUtf8(refused.what());
+    }
+    QCOMPARE(startsOn, QStringList{QDir(root.path()).filePath(QStringLiteral("vorher.pgw"))});
+    const QString chosen = QDir(decoy).filePath(QStringLiteral("saved.pgw"));
+    QCOMPARE(error,
+             QStringLiteral("Der Name %1 kann nicht gewählt werden: er enthält „\uFFFD“ für nicht lesbare Zeichen")
+                 .arg(chosen));
+    QCOMPARE(FileName(save), QDir(root.path()).filePath(QStringLiteral("vorher.pgw")));
+    QVERIFY(QDir(decoy).isEmpty());
 }
 
 QTEST_MAIN(DocumentFileDialogTest)
