@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/SafeFile.h"
+#include "platform/Win1252.h"
 
 namespace pegelwart {
 
@@ -51,7 +52,7 @@ std::optional<std::string> DocumentsEntry(std::string_view line, const std::stri
     return folder;
 }
 
-std::string DocumentsFolder(const std::string& home, const std::string& configHome) {
+std::string DocumentsFolderOf(const std::string& home, const std::string& configHome) {
     std::optional<std::string> documents;
     if (!configHome.empty()) {
         std::istringstream lines(ReadRegularFile(configHome + "/user-dirs.dirs", kMaxUserDirsBytes).value_or(""));
@@ -60,18 +61,25 @@ std::string DocumentsFolder(const std::string& home, const std::string& configHo
             if (std::optional<std::string> entry = DocumentsEntry(line, home)) documents = entry;
     }
     std::error_code ignored;
-    return documents && fs::is_directory(*documents, ignored) ? *documents : home;
+    if (documents && IsValidUtf8(*documents) && fs::is_directory(*documents, ignored)) return *documents;
+    return IsValidUtf8(home) ? home : "";
 }
 
 }  // namespace
 
-std::string DialogStartFolder(const CommandLine& commandLine, const fs::path& startFolder, const char* home,
-                              const char* xdgConfigHome) {
-    if (!commandLine.userFolder) return startFolder.string();
+std::string DocumentsFolder(const char* home, const char* xdgConfigHome) {
     const std::string homeFolder = Absolute(home);
     const std::string configHome = Absolute(xdgConfigHome);
-    return DocumentsFolder(homeFolder,
-                           configHome.empty() && !homeFolder.empty() ? homeFolder + "/.config" : configHome);
+    return DocumentsFolderOf(homeFolder,
+                             configHome.empty() && !homeFolder.empty() ? homeFolder + "/.config" : configHome);
+}
+
+std::string DialogStartFolder(const CommandLine& commandLine, const fs::path& startFolder, const char* home,
+                              const char* xdgConfigHome) {
+    if (commandLine.userFolder) return DocumentsFolder(home, xdgConfigHome);
+    if (IsValidUtf8(startFolder.string())) return startFolder.string();
+    const std::string documents = DocumentsFolder(home, xdgConfigHome);
+    return documents.empty() ? "/" : documents;
 }
 
 }  // namespace pegelwart

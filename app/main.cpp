@@ -40,10 +40,10 @@ CommandLine ParsedArguments(int argc, char* argv[]) {
 std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& commandLine, UserDialogs& dialogs) {
     std::error_code noFolder;
     try {
-        // The installed catalogues, or those of the source tree for a program
-        // run from its build folder.
+        // The installed catalogues, or those of the source tree for a build
+        // that is not for installing: one folder, fixed when it was built.
         return ChosenWorkingFolder(commandLine, std::filesystem::current_path(noFolder), XdgDataHome(),
-                                   {PEGELWART_INSTALLED_DATA_DIR, PEGELWART_SOURCE_DATA_DIR}, std::cerr);
+                                   {PEGELWART_SHIPPED_DATA_DIR}, std::cerr);
     } catch (const UserFolderError& error) {
         dialogs.ShowError(error.what());
         return std::nullopt;
@@ -84,8 +84,10 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     RunCommand(dialogs, [&] { StartUp(calculation, RegExtension1, programCommand); });
     dialogs.SetOwner(&Form1);
     std::error_code noFolder;
-    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), std::getenv("HOME"),
-                                              std::getenv("XDG_CONFIG_HOME")));
+    const char* home = std::getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    Form1.SetDocumentsFolder(DocumentsFolder(home, configHome));
+    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), home, configHome));
     EndOnTerminationSignals(Form1);
     QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();

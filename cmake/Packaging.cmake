@@ -124,6 +124,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The program looks for its shipped catalogues below the prefix it was built
 # for, so the package is made only from a build for the package's prefix.
 set(CPACK_PEGELWART_BUILT_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PEGELWART_INSTALLED ${PEGELWART_INSTALLED})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagePrefixCheck.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${pegelwart_folder_permissions})

@@ -35,4 +35,13 @@ inline std::string CannotWriteMessage(const std::string& fileName) {
     return "nach " + MessageExcerpt(fileName) + " kann nicht geschrieben werden";
 }
 
+// A name chosen in a file dialog that holds the replacement character: the
+// dialog shows a name that is not UTF-8 so, and that text would name
+// another file.
+inline std::string UnreadableNameMessage(const std::string& fileName) {
+    return "Der Name " + MessageExcerpt(fileName) +
+           " kann nicht gewählt werden: er enthält „�“ für nicht lesbare "
+           "Zeichen";
+}
+
 }  // namespace pegelwart

@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,25 +33,61 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A new, empty file beside `target`, named "." + (the start of) its name +
-// "." + six random letters; the kernel gives it rw-rw-rw- less the umask and
-// the folder's default ACL, as any new file. Sets `temporary` to its name.
+// What marks the program's temporary files: ".doc.pgw.pegelwart-" and six
+// letters or digits. A kill between writing and renaming leaves one behind,
+// and the next save of the same file recognises it by this.
+constexpr std::string_view kTemporaryMark = ".pegelwart-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// "." and (the start of) the target's name: short enough that the mark and
+// the suffix never push a name past the usual limit of 255 bytes.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string().substr(0, 200) + std::string(kTemporaryMark);
+}
+
+// A new, empty file beside `target`, named by TemporaryPrefix and six random
+// letters; the kernel gives it rw-rw-rw- less the umask and the folder's
+// default ACL, as any new file. Sets `temporary` to its name.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::string& temporary) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    // Short enough that the dot and the suffix never push a name past the
-    // usual limit of 255 bytes.
-    const std::string stem = target.filename().string().substr(0, 200);
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::filesystem::path folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
     std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(6, ' ');
-        for (char& c : suffix) c = kLetters[pick(random)];
-        temporary = (folder / ("." + stem + "." + suffix)).string();
+        std::string suffix(kTemporarySuffixLength, ' ');
+        for (char& c : suffix) c = kTemporaryLetters[pick(random)];
+        temporary = (folder / (prefix + suffix)).string();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Removes what a save of `target` that was killed before its rename left
+// beside it: the user's own regular files of this target's temporary name,
+// untouched for more than a minute (so never the temporary of a save that is
+// still running). Links and other kinds are never followed or removed.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    constexpr std::time_t kStaleAfterSeconds = 60;
+    const std::string prefix = TemporaryPrefix(target);
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(FolderOf(target).c_str()), ::closedir);
+    if (!folder) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(folder.get())) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix) ||
+            name.substr(prefix.size()).find_first_not_of(kTemporaryLetters) != std::string_view::npos)
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > kStaleAfterSeconds)
+            ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
+    }
 }
 
 // A file that the user may not write, or that nobody may write (the
@@ -66,14 +105,29 @@ void TakeOverAttributes(int fd, const struct stat& existing) {
     [[maybe_unused]] const int modeTaken = ::fchmod(fd, existing.st_mode & 07777);
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks),
+// which it applies only to the links it follows itself, not to those this
+// code reads: in a sticky folder that everyone may write, such as /tmp,
+// another user may plant a link, so one is followed only when it belongs to
+// the user or to the folder's owner.
+bool MayFollow(const std::filesystem::path& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == ::geteuid()) return true;
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    constexpr mode_t kSharedSticky = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kSharedSticky) != kSharedSticky || folder.st_uid == linkInfo.st_uid;
+}
+
 // The file that the chain of links at `name` ends in, or `name` itself when
-// no link stands there. Nothing for a loop or a chain longer than the kernel
-// follows.
+// no link stands there. Nothing for a loop, a chain longer than the kernel
+// follows, or a link that the kernel's rule above would not follow.
 std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path name) {
     constexpr int kMaxLinks = 40;
     for (int link = 0; link <= kMaxLinks; ++link) {
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
+        if (!MayFollow(name, info)) return std::nullopt;
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, error))) return name;
         const std::filesystem::path target = std::filesystem::read_symlink(name, error);
         if (error) return std::nullopt;
         // A relative target counts from the link's folder; the kernel
@@ -87,8 +141,7 @@ std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path name) {
 // round to it. A folder that refuses to be flushed (some file systems do)
 // changes nothing: the new file is in place either way.
 void FlushFolderOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor fd(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) return;
     [[maybe_unused]] const int flushed = ::fsync(fd.get());
 }
@@ -165,9 +218,14 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, Durability dur
     if (!end || !end->has_filename()) return false;
     const std::filesystem::path& target = *end;
     struct stat existing {};
-    const bool replacesRegularFile = ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const bool exists = ::lstat(target.c_str(), &existing) == 0;
+    const bool replacesRegularFile = exists && S_ISREG(existing.st_mode);
     if (replacesRegularFile && IsWriteProtected(target, existing)) return false;
+    // What the user keeps is a file: a FIFO, a socket or a device at the end
+    // of the name stays as it is, as Open refuses to read one.
+    if (atLink == AtLink::WriteTarget && exists && !replacesRegularFile) return false;
 
+    RemoveStaleTemporaries(target);
     std::string temporary;
     FileDescriptor fd(CreateTemporaryBeside(target, temporary));
     if (fd.get() < 0) return false;

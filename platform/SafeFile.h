@@ -37,15 +37,22 @@ enum class AtLink {
     Replace,
     // The file at the end of the chain of links (which need not exist yet)
     // is replaced, and the links stay, as editors do with documents kept as
-    // links into shared folders.
+    // links into shared folders. As the kernel does with the links it
+    // follows, a link in a sticky folder that everyone may write (/tmp) is
+    // followed only when it belongs to the user or to the folder's owner.
+    // What stands at the end must be a regular file: a FIFO, a socket or a
+    // device is refused.
     WriteTarget,
 };
 
-// Replaces the file whole: the bytes go into a new file in the same folder,
-// which is flushed to disk as `durability` says and renamed over `name`. An existing file's
+// Replaces the file whole: the bytes go into a new file in the same folder
+// (".<name>.pegelwart-" and six letters), which is flushed to disk as
+// `durability` says and renamed over `name`. An existing file's
 // permissions (and, where the user may, its owner) are kept. A
 // write-protected file is refused. Returns false when anything fails; the old
-// file then stays as it was and no temporary file is left behind.
+// file then stays as it was and no temporary file is left behind. A
+// temporary of the same name that an earlier, killed save left behind is
+// removed when it belongs to the user and is older than a minute.
 bool ReplaceFile(const std::string& name, std::string_view bytes, Durability durability,
                  AtLink atLink = AtLink::Replace);
 

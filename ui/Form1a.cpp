@@ -1,7 +1,6 @@
 #include "ui/Form1a.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
@@ -82,11 +81,16 @@ void TForm1::Save1Click() {
     RunCommand(dialogs_, [this] { SaveDocument(*SaveDialog1, calculation_); });
 }
 
+void TForm1::SetDocumentsFolder(const std::string& folder) {
+    documentsFolder_ = folder;
+    documentFolder_.SetStandIn(folder);
+}
+
 void TForm1::SetDocumentFolder(const std::string& folder) {
-    documentFolder_.Set(QFile::decodeName(QByteArray::fromStdString(folder)));
+    documentFolder_.Set(folder);
     // A report goes where the documents go.
-    reportFolder_ = QFile::decodeName(QByteArray::fromStdString(folder));
-    if (verlauf_ != nullptr) verlauf_->SetPdfFolder(reportFolder_);
+    reportFolder_ = folder;
+    if (verlauf_ != nullptr) verlauf_->SetPdfFolder(reportFolder_, documentsFolder_);
 }
 
 void TForm1::OpenDocumentFile(const std::string& fileName) {
@@ -111,7 +115,7 @@ void TForm1::Verlauf1Click() {
     RunCommand(dialogs_, [this] {
         if (verlauf_ == nullptr) {
             verlauf_ = new VerlaufWindow(dialogs_, calculation_.format, this);
-            verlauf_->SetPdfFolder(reportFolder_);
+            verlauf_->SetPdfFolder(reportFolder_, documentsFolder_);
             verlauf_->ShowResult(calculation_.result);
             connect(this, &TForm1::ResultChanged, verlauf_, &VerlaufWindow::ShowResult);
         }

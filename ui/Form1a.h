@@ -48,6 +48,9 @@ public:
            ModalDialog& aboutBox, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The user's documents folder (UTF-8): the dialogs start there instead
+    // of a folder whose name they cannot show.
+    void SetDocumentsFolder(const std::string& folder);
     // The folder (bytes as the system names it) that the next open or save
     // dialog starts in; empty leaves it to the dialogs.
     void SetDocumentFolder(const std::string& folder);
@@ -203,8 +206,10 @@ private:
     // Set while the window shows a change of the form, whose widget signals
     // are then no edits of the user.
     bool showingForm_ = false;
-    // Where the Verlauf's first "Als PDF sichern…" starts.
-    QString reportFolder_;
+    // Where the Verlauf's first "Als PDF sichern…" starts, and the documents
+    // folder that stands in for a folder the dialog cannot name (bytes).
+    std::string reportFolder_;
+    std::string documentsFolder_;
 };
 
 }  // namespace pegelwart

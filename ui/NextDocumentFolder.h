@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <utility>
+
+#include "platform/Win1252.h"
 
 namespace pegelwart {
 
@@ -13,11 +16,22 @@ namespace pegelwart {
 // confirmed in it.
 class NextDocumentFolder {
 public:
-    // An empty folder leaves the choice to Qt.
-    void Set(QString folder) { folder_ = std::move(folder); }
+    // The folder (UTF-8) that stands in for one that the dialog cannot name:
+    // the user's documents folder; the root folder without one.
+    void SetStandIn(std::string folder) { standIn_ = std::move(folder); }
+    // `folder` as the system names it, bytes. A name that is not UTF-8 would
+    // show as "x�" in the dialog, and a name typed there would go into
+    // another folder ("x\xEF\xBF\xBD"): the stand-in takes its place. An
+    // empty folder leaves the choice to Qt.
+    void Set(const std::string& folder) {
+        const bool nameable = IsValidUtf8(folder);
+        const bool standInNameable = !standIn_.empty() && IsValidUtf8(standIn_);
+        folder_ = QString::fromStdString(nameable ? folder : standInNameable ? standIn_ : "/");
+    }
     QString Take() { return std::exchange(folder_, QString()); }
 
 private:
+    std::string standIn_;
     QString folder_;
 };
 

@@ -1,26 +1,17 @@
 #include "ui/PrintWithDialog.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include <dlfcn.h>
+
 #include <QString>
+#include <iostream>
 
 #include "verlauf/VerlaufTexts.h"
 #include "platform/PlatformError.h"
-#include "ui/print/PrintModule.h"
+#include "platform/TrustedModule.h"
 
 namespace pegelwart {
 
 namespace {
-
-// An installed program finds the module below its own prefix, wherever that
-// was moved; a program or test run from the build folder takes the one built
-// with it.
-QString ModulePath() {
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../" PEGELWART_PRINT_MODULE_BELOW_PREFIX);
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(PEGELWART_BUILT_PRINT_MODULE);
-}
 
 void PaintThrough(QPagedPaintDevice& printer, void* paint) {
     (*static_cast<const std::function<void(QPagedPaintDevice&)>*>(paint))(printer);
@@ -28,13 +19,30 @@ void PaintThrough(QPagedPaintDevice& printer, void* paint) {
 
 }  // namespace
 
-bool PrintWithDialog(QWidget* parent, const QString& documentName,
-                     const std::function<void(QPagedPaintDevice&)>& paint) {
+PegelwartPrintFunction PrintModuleEntry(const std::string& modulePath, std::ostream& err) {
+    std::string refusal;
     // Stays loaded for the rest of the run, as the print plugin does.
-    static QLibrary module(ModulePath());
-    const auto print = reinterpret_cast<PegelwartPrintFunction>(module.resolve(kPegelwartPrintSymbol));
-    if (print == nullptr) throw PlatformError(kReportNichtDruckbar);
-    return print(parent, documentName, PaintThrough, const_cast<std::function<void(QPagedPaintDevice&)>*>(&paint));
+    void* module = LoadTrustedModule(modulePath, refusal);
+    void* entry = module != nullptr ? ::dlsym(module, kPegelwartPrintSymbol) : nullptr;
+    if (module != nullptr && entry == nullptr) refusal = modulePath + " hat keinen Einstieg " + kPegelwartPrintSymbol;
+    if (entry == nullptr) {
+        err << "pegelwart: Das Druckmodul " << modulePath << " wird nicht geladen: " << refusal << "\n";
+        throw PlatformError(kReportNichtDruckbar);
+    }
+    return reinterpret_cast<PegelwartPrintFunction>(entry);
+}
+
+bool PrintWithDialog(QWidget* parent, const QString& documentName, const std::function<void(QPagedPaintDevice&)>& paint,
+                     const std::function<void(const std::string& fileName)>& toFile) {
+    // Fixed when the program was built: the installed module, or the one of
+    // its build tree.
+    static const PegelwartPrintFunction print = PrintModuleEntry(PEGELWART_PRINT_MODULE, std::cerr);
+    QString fileName;
+    if (!print(parent, documentName, PaintThrough, const_cast<std::function<void(QPagedPaintDevice&)>*>(&paint),
+               &fileName))
+        return false;
+    if (!fileName.isEmpty()) toFile(fileName.toStdString());
+    return true;
 }
 
 }  // namespace pegelwart

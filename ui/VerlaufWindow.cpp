@@ -114,7 +114,10 @@ void VerlaufWindow::PlaceBesideParent() {
     move(placed.topLeft());
 }
 
-void VerlaufWindow::SetPdfFolder(const QString& folder) { pdfFolder_.Set(folder); }
+void VerlaufWindow::SetPdfFolder(const std::string& folder, const std::string& standIn) {
+    pdfFolder_.SetStandIn(standIn);
+    pdfFolder_.Set(folder);
+}
 
 void VerlaufWindow::ShowResult(const CalculationResult& result) {
     result_ = result;

@@ -32,8 +32,9 @@ public:
     // Shows the window, the first time beside its parent, or brings it to
     // the front when it is open.
     void Open();
-    // The folder the next "Als PDF sichern…" starts in.
-    void SetPdfFolder(const QString& folder);
+    // The folder (bytes) the next "Als PDF sichern…" starts in, and the one
+    // that stands in for it when the dialog cannot name it.
+    void SetPdfFolder(const std::string& folder, const std::string& standIn);
 
     void ShowResult(const CalculationResult& result);
     // "Drucken…" (Ctrl+P) and "Als PDF sichern…".

@@ -97,5 +97,37 @@ TEST_F(DialogStartFolderTest, OtherStartsKeepTheStartFolder) {
     EXPECT_EQ(DialogStartFolder(Started(false), fs::path(), home.c_str(), config.c_str()), "");
 }
 
+// The dialogs cannot show a folder whose name is not UTF-8 ("x\xFF" shows as
+// "x�", and a name typed there went into the folder "x\xEF\xBF\xBD"): such a
+// folder is passed over for the documents folder, the home folder or, last,
+// the root folder.
+TEST_F(DialogStartFolderTest, FolderThatIsNotUtf8IsPassedOver) {
+    const fs::path unnamed = dir.Path() / "x\xFF";
+    const fs::path named = dir.Path() / "x\xC3\xBF";
+    const fs::path unnamedHome = dir.Path() / "heim\xFF";
+    for (const fs::path& folder : {unnamed, named, unnamedHome, home / "Doku\xFF"}) fs::create_directories(folder);
+    struct Row {
+        const char* name;
+        bool userFolder;
+        fs::path start;
+        fs::path home;
+        std::string documentsEntry;  // in user-dirs.dirs
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"startFolderUtf8", false, named, home, "$HOME/Dokumente", named.string()},
+        {"startFolderNotUtf8", false, unnamed, home, "$HOME/Dokumente", (home / "Dokumente").string()},
+        {"documentsFolderNotUtf8Either", false, unnamed, home, "$HOME/Doku\xFF", home.string()},
+        {"homeNotUtf8Either", false, unnamed, unnamedHome, "$HOME", "/"},
+        {"userFolderStartDocumentsNotUtf8", true, named, home, "$HOME/Doku\xFF", home.string()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir::WriteBytes(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + row.documentsEntry + "\"\n");
+        EXPECT_EQ(DialogStartFolder(Started(row.userFolder), row.start, row.home.c_str(), config.c_str()),
+                  row.expected);
+    }
+}
+
 }  // namespace
 }  // namespace pegelwart

@@ -50,14 +50,15 @@ export DEBIAN_FRONTEND=noninteractive
 install_missing_packages
 install_missing_packages "${package_tools[@]}"
 
-# A build as a distributor makes it: no tests, warnings as errors, for /usr,
-# with the flags every Debian package is built with, bindnow included
-# (hardening=+all). CMake reads no CPPFLAGS (fortify), so they go in with
-# the compiler's; the program has no C source for CFLAGS.
+# A build as a distributor makes it: no tests, warnings as errors, for /usr
+# and knowing only its installed files, with the flags every Debian package
+# is built with, bindnow included (hardening=+all). CMake reads no CPPFLAGS
+# (fortify), so they go in with the compiler's; the program has no C source
+# for CFLAGS.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cd "$PEGELWART_ROOT"
 cmake -S "$PEGELWART_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF -DPEGELWART_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBUILD_TESTING=OFF -DPEGELWART_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr -DPEGELWART_INSTALLED=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
@@ -94,6 +95,18 @@ package_installed || fail "apt-get did not install the package"
 [ "$(command -v pegelwart)" = /usr/bin/pegelwart ] || fail "pegelwart is not /usr/bin/pegelwart"
 pass "apt-get installed the package"
 mapfile -t files < <(dpkg -L pegelwart | while read -r f; do [ -d "$f" ] || echo "$f"; done)
+
+# An installed program knows only installed paths: it names nothing of the
+# tree it was built in, as bytes or as UTF-16 (Qt's string literals), as a
+# program built for its build tree does.
+module=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pegelwart/pegelwart_print.so
+[ -f "$module" ] || fail "the package has no $module"
+# perl-base is on every Debian system; the UTF-16 form is that of an ASCII path.
+perl -e 'my $root = shift; (my $wide = $root) =~ s/(.)/$1\0/gs;
+  for my $name (@ARGV) { open(my $in, "<:raw", $name) or die; local $/; my $data = <$in>;
+    exit 1 if index($data, $root) >= 0 || index($data, $wide) >= 0 }' "$PEGELWART_ROOT" /usr/bin/pegelwart "$module" ||
+  fail "the installed program names the tree it was built in"
+pass "the installed program and its module name nothing of the build tree"
 
 # Control flow integrity needs every object linked to carry the CET mark, and
 # Debian 12's C start files (crt1.o, crti.o) carry none: no program built on

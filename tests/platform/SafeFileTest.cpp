@@ -1,10 +1,14 @@
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +33,34 @@ using test::TempWorkDir;
 
 // Everything in the working folder, so that a left-over temporary file shows.
 fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
+
+// The user "nobody", who stands for another user (the tests run as root in CI).
+constexpr uid_t kOtherUser = 65534;
+
+// A Unix socket bound at `name`, left standing when the descriptor closes.
+void BindSocket(const char* name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// What kind of thing stands at the name, links not followed.
+std::string Kind(const fs::path& name) {
+    switch (fs::symlink_status(name).type()) {
+        case fs::file_type::regular: return "file";
+        case fs::file_type::symlink: return "link";
+        case fs::file_type::fifo: return "fifo";
+        case fs::file_type::socket: return "socket";
+        case fs::file_type::character: return "device";
+        case fs::file_type::directory: return "folder";
+        case fs::file_type::not_found: return "missing";
+        default: return "other";
+    }
+}
 
 // Sets the umask while it lives.
 class ScopedUmask {
@@ -242,6 +275,147 @@ TEST(ReplaceFile, RefusesLinksThatLeadNowhere) {
     }
 }
 
+// The kernel's rule for links in shared folders, applied at every link of
+// the chain: in a sticky folder that everyone may write, a link planted by
+// another user is not followed (its victim stays), one of the user or of the
+// folder's owner is; elsewhere any link is.
+TEST(ReplaceFile, FollowsALinkInASharedStickyFolderOnlyFromTheUserOrTheFoldersOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+    const uid_t self = ::geteuid();
+    struct Row {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool behindOwnLink;  // saved through a link of the user's own that leads to the planted one
+        bool followed;
+    };
+    const Row rows[] = {
+        {"strangersLinkInStickyFolder", 01777, self, kOtherUser, false, false},
+        {"strangersLinkFurtherDownTheChain", 01777, self, kOtherUser, true, false},
+        {"ownLinkInStickyFolder", 01777, self, self, false, true},
+        {"folderOwnersLinkInStickyFolder", 01777, kOtherUser, kOtherUser, false, true},
+        {"strangersLinkInSharedFolderWithoutStickyBit", 0777, self, kOtherUser, false, true},
+        {"strangersLinkInStickyFolderOthersMayNotWrite", 01775, self, kOtherUser, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWorkDir dir;
+        TempWorkDir::WriteBytes("opfer.odt", "Diplomarbeit");
+        fs::create_directory("geteilt");
+        ASSERT_EQ(::chmod("geteilt", row.folderMode), 0);
+        ASSERT_EQ(::chown("geteilt", row.folderOwner, row.folderOwner), 0);
+        fs::create_symlink(fs::absolute("opfer.odt"), "geteilt/bericht.pdf");
+        ASSERT_EQ(::lchown("geteilt/bericht.pdf", row.linkOwner, row.linkOwner), 0);
+        if (row.behindOwnLink) fs::create_symlink("geteilt/bericht.pdf", "mein.pdf");
+        const std::string saved = row.behindOwnLink ? "mein.pdf" : "geteilt/bericht.pdf";
+        const std::set<std::string> entries = TempWorkDir::Entries();
+
+        EXPECT_EQ(ReplaceFile(saved, "neu", Durability::ContentAndName, AtLink::WriteTarget), row.followed);
+
+        EXPECT_EQ(TempWorkDir::ReadBytes("opfer.odt"), row.followed ? "neu" : "Diplomarbeit");
+        EXPECT_EQ(Kind("geteilt/bericht.pdf"), "link");
+        EXPECT_EQ(TempWorkDir::Entries(), entries);
+        EXPECT_EQ(std::distance(fs::directory_iterator("geteilt"), fs::directory_iterator()), 1);
+    }
+}
+
+// What the user keeps is a file: a FIFO, a socket or a device at the name,
+// or at the end of its links, stays as it is and nothing is written.
+TEST(ReplaceFile, RefusesWhatIsNoRegularFileAtTheEndOfTheLinks) {
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        const char* at;  // where the special file stands
+        std::string kind;
+        bool needsRoot;
+    };
+    const Row rows[] = {
+        {"fifo", [] { ASSERT_EQ(::mkfifo("bericht.pdf", 0600), 0); }, "bericht.pdf", "fifo", false},
+        {"socket", [] { BindSocket("bericht.pdf"); }, "bericht.pdf", "socket", false},
+        // The kernel's null device, made here rather than /dev/null itself.
+        {"device", [] { ASSERT_EQ(::mknod("bericht.pdf", S_IFCHR | 0666, ::makedev(1, 3)), 0); }, "bericht.pdf",
+         "device", true},
+        {"linkToFifo",
+         [] {
+             ASSERT_EQ(::mkfifo("rohr", 0600), 0);
+             fs::create_symlink("rohr", "bericht.pdf");
+         },
+         "rohr", "fifo", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && ::geteuid() != 0) continue;
+        TempWorkDir dir;
+        row.prepare();
+        const std::set<std::string> entries = TempWorkDir::Entries();
+
+        EXPECT_FALSE(ReplaceFile("bericht.pdf", "neu", Durability::ContentAndName, AtLink::WriteTarget));
+
+        EXPECT_EQ(Kind(row.at), row.kind);
+        EXPECT_EQ(TempWorkDir::Entries(), entries);
+    }
+}
+
+// A save killed between writing and renaming leaves its temporary file; the
+// next save of the same file removes it once it is a minute old, when it is
+// the user's own regular file. Nothing else is touched.
+TEST(ReplaceFile, RemovesItsOwnStaleTemporariesOfTheSameFile) {
+    struct Row {
+        const char* name;
+        std::string entry;
+        std::function<void(const std::string&)> make;
+        std::chrono::seconds age;
+        bool removed;
+        bool needsRoot = false;
+    };
+    const auto file = [](const std::string& name) { TempWorkDir::WriteBytes(name, "halb"); };
+    const auto link = [](const std::string& name) {
+        TempWorkDir::WriteBytes("ziel.pgw", "bleibt");
+        fs::create_symlink("ziel.pgw", name);
+    };
+    const auto folder = [](const std::string& name) { fs::create_directory(name); };
+    const auto strangers = [](const std::string& name) {
+        TempWorkDir::WriteBytes(name, "halb");
+        ASSERT_EQ(::chown(name.c_str(), kOtherUser, kOtherUser), 0);
+    };
+    using std::chrono::seconds;
+    const Row rows[] = {
+        {"ownOldFile", ".doc.pgw.pegelwart-a1B2c3", file, seconds(120), true},
+        {"ownFreshFile", ".doc.pgw.pegelwart-a1B2c3", file, seconds(0), false},
+        {"justUnderAMinute", ".doc.pgw.pegelwart-a1B2c3", file, seconds(50), false},
+        {"oldLink", ".doc.pgw.pegelwart-a1B2c3", link, seconds(120), false},
+        {"oldFolder", ".doc.pgw.pegelwart-a1B2c3", folder, seconds(120), false},
+        {"anotherFilesTemporary", ".brief.pgw.pegelwart-a1B2c3", file, seconds(120), false},
+        {"withoutTheMark", ".doc.pgw.a1B2c3", file, seconds(120), false},
+        {"suffixTooShort", ".doc.pgw.pegelwart-a1B2c", file, seconds(120), false},
+        {"suffixTooLong", ".doc.pgw.pegelwart-a1B2c3d", file, seconds(120), false},
+        {"suffixNotLetters", ".doc.pgw.pegelwart-a1B2.3", file, seconds(120), false},
+        {"anotherUsersFile", ".doc.pgw.pegelwart-a1B2c3", strangers, seconds(120), false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && ::geteuid() != 0) continue;
+        TempWorkDir dir;
+        TempWorkDir::WriteBytes("doc.pgw", "alt");
+        row.make(row.entry);
+        const auto then = std::chrono::system_clock::now() - row.age;
+        const timespec times[2] = {{std::chrono::system_clock::to_time_t(then), 0},
+                                   {std::chrono::system_clock::to_time_t(then), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, row.entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        std::set<std::string> expected = TempWorkDir::Entries();
+        if (row.removed) expected.erase(row.entry);
+
+        ASSERT_TRUE(ReplaceFile("doc.pgw", "neu", Durability::Content, AtLink::WriteTarget));
+
+        EXPECT_EQ(TempWorkDir::ReadBytes("doc.pgw"), "neu");
+        EXPECT_EQ(TempWorkDir::Entries(), expected);
+        if (fs::exists("ziel.pgw")) {
+            EXPECT_EQ(TempWorkDir::ReadBytes("ziel.pgw"), "bleibt");
+        }
+    }
+}
+
 // What reaches the disk: nothing for files rebuilt at every start; else the
 // new file before the rename, and the rename itself only when asked, by
 // flushing the folder once the new name stands in it.
@@ -271,7 +445,9 @@ TEST(ReplaceFile, FlushesAsMuchAsAsked) {
         if (row.flushes >= 1) {
             EXPECT_FALSE(flushes[0].folder);
             EXPECT_EQ(fs::path(flushes[0].path).parent_path(), fs::canonical("ordner"));
-            EXPECT_NE(fs::path(flushes[0].path).filename(), "liste.txt") << "the new file is flushed before its rename";
+            EXPECT_TRUE(std::regex_match(fs::path(flushes[0].path).filename().string(),
+                                         std::regex(R"(\.liste\.txt\.pegelwart-[A-Za-z0-9]{6})")))
+                << flushes[0].path << ": the new file, flushed before its rename under a name of its own kind";
         }
         if (row.flushes == 2) {
             EXPECT_TRUE(flushes[1].folder);

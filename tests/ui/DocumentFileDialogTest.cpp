@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/PlatformError.h"
 #include "ui/DocumentFileDialog.h"
 
 using pegelwart::DocumentFileDialog;
@@ -54,7 +59,11 @@ private Q_SLOTS:
     void confirmedName();
     void nextFolder();
     void cancelKeepsTheLastName();
-    void existingFileIsOverwrittenWithoutQuestion();
+    void existingFile_data();
+    void existingFile();
+    void unnameableFolderIsNeverTheStartFolder_data();
+    void unnameableFolderIsNeverTheStartFolder();
+    void unreadableNameIsNeverTaken();
 };
 
 void DocumentFileDialogTest::settings_data() {
@@ -160,7 +169,7 @@ void DocumentFileDialogTest::nextFolder() {
         return &dialog;
     };
 
-    next.Set(documents.path());
+    next.Set(documents.path().toStdString());
     OnNextFileDialog([&](QFileDialog& dialog) {
         look(dialog)->setDirectory(elsewhere);
         dialog.reject();
@@ -171,7 +180,7 @@ void DocumentFileDialogTest::nextFolder() {
         Accept(dialog);
     });
     QVERIFY(save.Execute());
-    next.Set(documents.path());
+    next.Set(documents.path().toStdString());
     OnNextFileDialog([&](QFileDialog& dialog) { look(dialog)->reject(); });
     QVERIFY(!save.Execute());
 
@@ -194,29 +203,120 @@ void DocumentFileDialogTest::cancelKeepsTheLastName() {
     QCOMPARE(FileName(dialog), QDir(folder_.path()).filePath(QStringLiteral("erste.pgw")));
 }
 
-void DocumentFileDialogTest::existingFileIsOverwrittenWithoutQuestion() {
-    QFile existing(QDir(folder_.path()).filePath(QStringLiteral("alt.pgw")));
+// A document is replaced without a question, as the classic program did;
+// the PDF report only after Qt's own question.
+void DocumentFileDialogTest::existingFile_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("answer");  // to the question, if one comes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("document, no question") << false << false << false << true;
+    QTest::newRow("pdf, replacing confirmed") << true << true << true << true;
+    QTest::newRow("pdf, replacing refused") << true << false << true << false;
+}
+
+void DocumentFileDialogTest::existingFile() {
+    QFETCH(bool, pdf);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, confirmed);
+    const QString name = pdf ? QStringLiteral("alt.pdf") : QStringLiteral("alt.pgw");
+    QFile existing(QDir(folder_.path()).filePath(name));
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
-    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr);
-    bool asked = false;
-    OnNextFileDialog([&asked](QFileDialog& shown) {
-        // A question would open as a modal box of its own, inside accept().
-        QTimer::singleShot(0, [&asked, &shown] {
+    DocumentFileDialog dialog(DocumentFileDialog::Mode::Save, nullptr,
+                              pdf ? pegelwart::kPdfFileKind : pegelwart::kDocumentFileKind);
+    bool seen = false;
+    OnNextFileDialog([&seen, answer, name](QFileDialog& shown) {
+        // A question opens as a modal box of its own, inside accept().
+        QTimer::singleShot(0, [&seen, answer, &shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                box->reject();
-                QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
+                seen = true;
+                box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+                // Refused, the dialog stays open for another name.
+                if (!answer) QMetaObject::invokeMethod(&shown, &QDialog::reject, Qt::QueuedConnection);
             }
         });
-        shown.selectFile(QStringLiteral("alt.pgw"));
+        shown.selectFile(name);
         Accept(shown);
     });
-    const bool confirmed = dialog.Execute();
+    const bool result = dialog.Execute();
     QCoreApplication::processEvents();
-    QVERIFY(!asked);
-    QVERIFY(confirmed);
-    QCOMPARE(FileName(dialog), existing.fileName());
+    QCOMPARE(seen, asked);
+    QCOMPARE(result, confirmed);
+    QCOMPARE(FileName(dialog), confirmed ? existing.fileName() : QString());
+}
+
+// A start folder whose name is not UTF-8 shows as "x�", and a name typed
+// there went into the folder of that text, "x\xEF\xBF\xBD", when one existed:
+// such a folder gives way to the stand-in (the documents folder), or to the
+// root folder without one.
+void DocumentFileDialogTest::unnameableFolderIsNeverTheStartFolder_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("UTF-8 name") << QByteArray("x\xC3\xBF") << "Dokumente"
+                                << "x\u00FF";
+    QTest::newRow("not UTF-8") << QByteArray("x\xFF") << "Dokumente"
+                               << "Dokumente";
+    QTest::newRow("not UTF-8, no documents folder") << QByteArray("x\xFF") << ""
+                                                    << "/";
+}
+
+void DocumentFileDialogTest::unnameableFolderIsNeverTheStartFolder() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, standIn);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QByteArray base = QFile::encodeName(root.path()) + '/';
+    for (const QByteArray& name : {folder, QByteArray("x\xEF\xBF\xBD"), QByteArray("Dokumente")})
+        QCOMPARE(::mkdir((base + name).constData(), 0755), 0);
+    pegelwart::NextDocumentFolder next;
+    if (!standIn.isEmpty()) next.SetStandIn(QDir(root.path()).filePath(standIn).toStdString());
+    next.Set((base + folder).toStdString());
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr, pegelwart::kDocumentFileKind, &next);
+    QString shown;
+    OnNextFileDialog([&shown](QFileDialog& dialog) {
+        shown = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    QVERIFY(!save.Execute());
+    QCOMPARE(shown, expected == QStringLiteral("/") ? expected : QDir(root.path()).filePath(expected));
+    // Qt cannot remove what it cannot name.
+    QCOMPARE(::rmdir((base + folder).constData()), 0);
+}
+
+// Qt shows a name that is not UTF-8 with U+FFFD, and that text names another
+// file: a name holding it is refused with a message, whichever folder the
+// user went to, and nothing is taken; a document given by name that is not
+// UTF-8 is not remembered as the open dialog's file.
+void DocumentFileDialogTest::unreadableNameIsNeverTaken() {
+    QTemporaryDir root;
+    const QString decoy = QDir(root.path()).filePath(QStringLiteral("x\uFFFD"));
+    QVERIFY(QDir().mkdir(decoy));
+    DocumentFileDialog save(DocumentFileDialog::Mode::Save, nullptr);
+    save.Remember(QDir(root.path()).filePath(QStringLiteral("vorher.pgw")).toStdString());
+    save.Remember(QFile::encodeName(root.path()).toStdString() + "/x\xFF/doc.pgw");
+    QStringList startsOn;
+    OnNextFileDialog([&](QFileDialog& dialog) {
+        startsOn = dialog.selectedFiles();
+        dialog.setDirectory(decoy);
+        dialog.selectFile(QStringLiteral("saved"));
+        Accept(dialog);
+    });
+    QString error;
+    try {
+        save.Execute();
+    } catch (const pegelwart::PlatformError& refused) {
+        error = QString::fromUtf8(refused.what());
+    }
+    QCOMPARE(startsOn, QStringList{QDir(root.path()).filePath(QStringLiteral("vorher.pgw"))});
+    const QString chosen = QDir(decoy).filePath(QStringLiteral("saved.pgw"));
+    QCOMPARE(error,
+             QStringLiteral("Der Name %1 kann nicht gewählt werden: er enthält „\uFFFD“ für nicht lesbare Zeichen")
+                 .arg(chosen));
+    QCOMPARE(FileName(save), QDir(root.path()).filePath(QStringLiteral("vorher.pgw")));
+    QVERIFY(QDir(decoy).isEmpty());
 }
 
 QTEST_MAIN(DocumentFileDialogTest)

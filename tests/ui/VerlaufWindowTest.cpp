@@ -1,3 +1,9 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 
 #include "platform/RunCommand.h"
 #include "tests/support/ExampleResults.h"
@@ -54,6 +61,18 @@ int PdfPages(const QString& file) {
     for (const QString& line : PdfInfo(file).split('\n'))
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// A Unix socket bound at `path`, left standing when the descriptor closes.
+bool BindSocket(const QByteArray& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 // Confirms `name` in the next modal file dialog.
@@ -110,6 +129,7 @@ private Q_SLOTS:
     void withoutResultShowsTheHintAndDisablesPrinting();
     void followsEachResultAndEmptiesWithoutOne();
     void pdfIsWrittenWholeWithOnePageOfTheReport();
+    void failingPdfWriteLeavesNothingAndShowsTheError_data();
     void failingPdfWriteLeavesNothingAndShowsTheError();
     void printerFileOutputGivesTheSamePage();
     void manyDrinksStayOnOnePage();
@@ -238,23 +258,43 @@ void VerlaufWindowTest::pdfIsWrittenWholeWithOnePageOfTheReport() {
     QVERIFY(dialogs_.events.empty());
 }
 
-// A folder standing at the name makes the rename fail, even for root. The
-// save dialog would open that folder rather than confirm it, so the command
+// A folder standing at the name makes the rename fail, even for root; a
+// FIFO, a socket or a device is refused as the document Save refuses it. The
+// save dialog would open a folder rather than confirm it, so the command
 // runs here as the button runs it once a name is confirmed.
+void VerlaufWindowTest::failingPdfWriteLeavesNothingAndShowsTheError_data() {
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("device") << "device";
+}
+
 void VerlaufWindowTest::failingPdfWriteLeavesNothingAndShowsTheError() {
+    QFETCH(QString, standing);
+    if (standing == QStringLiteral("device") && ::geteuid() != 0) QSKIP("only root may make a device");
     QTemporaryDir folder;
     const QString name = QDir(folder.path()).filePath(QStringLiteral("bericht.pdf"));
-    QVERIFY(QDir().mkdir(name));
+    const QByteArray path = QFile::encodeName(name);
+    if (standing == QStringLiteral("folder")) QVERIFY(QDir().mkdir(name));
+    if (standing == QStringLiteral("fifo")) QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (standing == QStringLiteral("socket")) QVERIFY(BindSocket(path));
+    // The kernel's null device, made here rather than /dev/null itself.
+    if (standing == QStringLiteral("device")) QCOMPARE(::mknod(path.constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    struct stat before {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
     pegelwart::RunCommand(dialogs_, [&] {
         pegelwart::SaveReportPdf(name.toStdString(), pegelwart::test::WorkedExample(), format_, kPrintedAt);
     });
 
     QCOMPARE(dialogs_.events,
              std::vector<std::string>{"error: nach " + name.toStdString() + " kann nicht geschrieben werden"});
-    QVERIFY(QFileInfo(name).isDir());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    struct stat after {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              QStringList{"bericht.pdf"});
-    QVERIFY(QDir(name).isEmpty());
 }
 
 void VerlaufWindowTest::printerFileOutputGivesTheSamePage() {
@@ -359,7 +399,7 @@ void VerlaufWindowTest::chartFollowsSizeAndPixelRatio() {
 void VerlaufWindowTest::pdfDialogStartsInTheDocumentsFolderWithAName() {
     VerlaufWindow window(dialogs_, format_);
     window.ShowResult(pegelwart::test::WorkedExample());
-    window.SetPdfFolder(folder_.path());
+    window.SetPdfFolder(folder_.path().toStdString(), {});
     QString shownFolder;
     QString proposed;
     QTimer::singleShot(0, [&] {

@@ -9,8 +9,12 @@ class QWidget;
 // neither Print Support nor the CUPS plugin costs anything at start.
 //
 // Shows the system's print dialog for an A4 page named `documentName`; when
-// the user confirms, calls `paint(printer, context)` and returns true.
+// the user confirms a printer, calls `paint(printer, context)` and returns
+// true. When the user chose to print into a file, the printer gets no file
+// and nothing is painted: `outputFile` gets its absolute name, for the
+// program to write the file itself.
 using PegelwartPrintFunction = bool (*)(QWidget* parent, const QString& documentName,
-                                        void (*paint)(QPagedPaintDevice& printer, void* context), void* context);
+                                        void (*paint)(QPagedPaintDevice& printer, void* context), void* context,
+                                        QString* outputFile);
 
 inline constexpr const char* kPegelwartPrintSymbol = "PegelwartPrintWithDialog";
