@@ -92,6 +92,44 @@ timeval AsTimeval(std::chrono::milliseconds time) {
     return timeval{static_cast<time_t>(time.count() / 1000), static_cast<suseconds_t>(time.count() % 1000 * 1000)};
 }
 
+struct Attempt {
+    HandOverResult result;
+    bool hungUpUnanswered = false;  // the peer closed the connection before any answer
+};
+
+Attempt SendRequest(const sockaddr_un& address, const std::string& request,
+                    std::chrono::steady_clock::time_point deadline) {
+    const auto left = [deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const std::chrono::milliseconds time = left();
+    if (!socket.valid() || time.count() <= 0) return {HandOverResult::Unreachable};
+    // Bounds a connect to a program that no longer takes connections, and the send.
+    const timeval limit = AsTimeval(time);
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return {errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable};
+    if (!PeerIsThisUser(socket.get())) return {HandOverResult::Unreachable};
+    // A peer that has hung up already fails the send.
+    if (!SendAll(socket.get(), request)) return {HandOverResult::Unreachable, errno == EPIPE};
+
+    std::string answer;
+    while (answer.size() < kAnswer.size()) {
+        if (left().count() <= 0) return {HandOverResult::Unreachable};
+        pollfd readable{socket.get(), POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left().count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {HandOverResult::Unreachable};
+        char buffer[8];
+        const ssize_t got = ::recv(socket.get(), buffer, kAnswer.size() - answer.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return {HandOverResult::Unreachable, answer.empty() && (got == 0 || errno == ECONNRESET)};
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {answer == kAnswer ? HandOverResult::Answered : HandOverResult::Unreachable};
+}
+
 }  // namespace
 
 bool IsActivationValue(const std::string& value) {
@@ -186,47 +224,6 @@ HandOverRequest::State HandOverRequest::ParseReceived() {
         (head == kToken ? activation_.xdgActivationToken : activation_.desktopStartupId) = std::move(value);
     }
 }
-
-namespace {
-
-struct Attempt {
-    HandOverResult result;
-    bool hungUpUnanswered = false;  // the peer closed the connection before any answer
-};
-
-Attempt SendRequest(const sockaddr_un& address, const std::string& request,
-                    std::chrono::steady_clock::time_point deadline) {
-    const auto left = [deadline] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    };
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!socket.valid() || left().count() <= 0) return {HandOverResult::Unreachable};
-    // Bounds a connect to a program that no longer takes connections, and the send.
-    const timeval limit = AsTimeval(left());
-    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return {errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable};
-    if (!PeerIsThisUser(socket.get())) return {HandOverResult::Unreachable};
-    // A peer that has hung up already fails the send.
-    if (!SendAll(socket.get(), request)) return {HandOverResult::Unreachable, errno == EPIPE};
-
-    std::string answer;
-    while (answer.size() < kAnswer.size()) {
-        if (left().count() <= 0) return {HandOverResult::Unreachable};
-        pollfd readable{socket.get(), POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(left().count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return {HandOverResult::Unreachable};
-        char buffer[8];
-        const ssize_t got = ::recv(socket.get(), buffer, kAnswer.size() - answer.size(), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return {HandOverResult::Unreachable, answer.empty() && (got == 0 || errno == ECONNRESET)};
-        answer.append(buffer, static_cast<std::size_t>(got));
-    }
-    return {answer == kAnswer ? HandOverResult::Answered : HandOverResult::Unreachable};
-}
-
-}  // namespace
 
 HandOverResult HandOverDocument(const std::string& socketPath, const std::string& document,
                                 std::chrono::milliseconds answerTime, const StartActivation& activation) {
