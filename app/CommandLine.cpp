@@ -9,9 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#ifndef PEGELWART_VERSION
-#error "PEGELWART_VERSION must name the program's version"
-#endif
+#include "platform/Identity.h"
 
 namespace pegelwart {
 
@@ -140,7 +138,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, std::ostr
     switch (commandLine.action) {
         case CommandLine::Action::Start: return std::nullopt;
         case CommandLine::Action::ShowHelp: out << Usage(); return 0;
-        case CommandLine::Action::ShowVersion: out << "Pegelwart " PEGELWART_VERSION "\n"; return 0;
+        case CommandLine::Action::ShowVersion: out << kProductName << ' ' << kVersion << '\n'; return 0;
         case CommandLine::Action::UsageError:
             err << "pegelwart: unbekannte Option „" << commandLine.unknownOption << "“\n\n" << Usage();
             return 2;

@@ -52,6 +52,10 @@ std::optional<std::string> DocumentsEntry(std::string_view line, const std::stri
     return folder;
 }
 
+// Not QStandardPaths::DocumentsLocation: Qt 6.4 keeps the backslash that
+// xdg-user-dirs-update writes before a "$", answers ~/Documents where the file
+// names no documents folder, skips an indented line, and takes a relative or
+// an unquoted value as it is.
 std::string DocumentsFolderOf(const std::string& home, const std::string& configHome) {
     std::optional<std::string> documents;
     if (!configHome.empty()) {

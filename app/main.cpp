@@ -18,6 +18,7 @@
 #include "calc/Calculation.h"
 #include "platform/RunCommand.h"
 #include "platform/gui/FontConfigWarmUp.h"
+#include "platform/gui/LaterStartActivation.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/SystemFormatSettings.h"
@@ -51,10 +52,11 @@ std::optional<std::filesystem::path> ChooseWorkingFolder(const CommandLine& comm
 }
 
 // The exit code when this start does not go on: 0 when a program already
-// working in the folder took the document over, 1 when the folder cannot be
-// claimed (the error is shown).
-std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine, UserDialogs& dialogs) {
-    switch (const SingleInstance::Claim claim = instance.ClaimFolder(commandLine.document)) {
+// working in the folder took the document (and `activation`) over, 1 when the
+// folder cannot be claimed (the error is shown).
+std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLine& commandLine,
+                                      const StartActivation& activation, UserDialogs& dialogs) {
+    switch (const SingleInstance::Claim claim = instance.ClaimFolder(commandLine.document, activation)) {
         case SingleInstance::Claim::First: return std::nullopt;
         case SingleInstance::Claim::HandedOver: return 0;
         case SingleInstance::Claim::Unreachable:
@@ -97,11 +99,13 @@ void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandL
     // Once the window is up, as if the user had chosen the file in "Öffnen".
     if (commandLine.document)
         QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
-    // A later start in this folder hands its document over and asks for the window.
-    QObject::connect(&instance, &SingleInstance::Requested, &Form1, [&Form1](const std::string& file) {
-        if (!file.empty()) Form1.OpenDocumentFile(file);
-        Form1.BringToFront();
-    });
+    // A later start in this folder asks for the window and hands its document
+    // over; the window comes first, so that a message of Open stands on it.
+    QObject::connect(&instance, &SingleInstance::Requested, &Form1,
+                     [&Form1](const std::string& file, const StartActivation& activation) {
+                         ActivateForLaterStart(activation, [&Form1] { Form1.BringToFront(); });
+                         if (!file.empty()) Form1.OpenDocumentFile(file);
+                     });
     QApplication::exec();
 }
 
@@ -115,6 +119,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = AnswerWithoutWindow(ParsedArguments(argc, argv), std::cout, std::cerr))
         return *exitCode;
 
+    // Qt's X11 connection takes the startup id out of the environment.
+    const StartActivation activation = StartActivationFromEnvironment();
     // Read while Qt connects to the display; done before the first widget.
     FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
@@ -129,7 +135,8 @@ int main(int argc, char* argv[]) {
     const std::optional<std::filesystem::path> folder = ChooseWorkingFolder(commandLine, dialogs);
     if (!folder) return 1;
     SingleInstance instance(*folder);
-    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, dialogs)) return *exitCode;
+    if (const std::optional<int> exitCode = ClaimWorkingFolder(instance, commandLine, activation, dialogs))
+        return *exitCode;
 
     try {
         // The calculation lives for the whole run, before and after the windows.

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/MakerInfo.h"
+#include "platform/Identity.h"
 #include "platform/SafeFile.h"
 #include "platform/Win1252.h"
 
@@ -219,7 +219,7 @@ std::optional<std::string> FirstInstalledEntry(const std::vector<std::string>& d
     for (const std::string& folder : dataFolders) {
         if (!folder.starts_with('/')) continue;
         if (std::optional<std::string> text =
-                ReadRegularFile(folder + "/applications/" + InstalledDesktopId() + ".desktop", kMaxEntryBytes))
+                ReadRegularFile(folder + "/applications/" + kApplicationId + ".desktop", kMaxEntryBytes))
             return text;
     }
     return std::nullopt;
@@ -273,14 +273,6 @@ void TRegExtension::Register() {
     if (!changed) return;
     RefreshDatabase("update-mime-database", toolSearchPath_, data / "mime");
     RefreshDatabase("update-desktop-database", toolSearchPath_, data / "applications");
-}
-
-std::string InstalledDesktopId() {
-    std::vector<std::string> labels = Split(kMakerDomain, '.');
-    if (!labels.empty() && labels.front() == "www") labels.erase(labels.begin());
-    std::string id;
-    for (auto label = labels.rbegin(); label != labels.rend(); ++label) id += *label + ".";
-    return id + kProductName;
 }
 
 std::string XdgDataHome() {

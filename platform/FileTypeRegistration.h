@@ -40,10 +40,6 @@ private:
     std::vector<std::string> command_;
 };
 
-// The id of the installed desktop entry: the maker's domain reversed, without
-// "www", and the product name ("www.quendrik.de" gives "de.quendrik.Pegelwart").
-std::string InstalledDesktopId();
-
 // $XDG_DATA_HOME, or $HOME/.local/share; relative values are invalid and
 // ignored, as the XDG base directory rules demand. Empty when neither names
 // an absolute folder.

@@ -6,7 +6,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -14,9 +16,40 @@ namespace pegelwart {
 namespace {
 
 constexpr std::string_view kOpen = "OPEN ";
+constexpr std::string_view kToken = "XDG_ACTIVATION_TOKEN=";
+constexpr std::string_view kStartupId = "DESKTOP_STARTUP_ID=";
 constexpr std::string_view kAnswer = "OK\n";
 // A file name is at most a few KiB; anything longer is no request of ours.
 constexpr std::size_t kLongestRequest = 64 * 1024;
+constexpr std::size_t kLongestActivationValue = 1024;
+
+// The field that `text` begins, or would once more of it has arrived; empty
+// for none of ours.
+std::string_view FieldHead(std::string_view text) {
+    for (std::string_view head : {kOpen, kToken, kStartupId})
+        if (text.substr(0, head.size()) == head.substr(0, text.size())) return head;
+    return {};
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && IsActivationValue(value) ? value : std::string();
+}
+
+std::string Request(const std::string& document, const StartActivation& activation) {
+    std::string request;
+    for (const auto& [head, value] :
+         {std::pair(kToken, &activation.xdgActivationToken), std::pair(kStartupId, &activation.desktopStartupId)}) {
+        if (!IsActivationValue(*value)) continue;
+        request += head;
+        request += *value;
+        request += '\0';
+    }
+    request += kOpen;
+    request += document;
+    request += '\0';
+    return request;
+}
 
 // The address of `socketPath`; nothing when the name does not fit.
 std::optional<sockaddr_un> SocketAddress(const std::string& socketPath) {
@@ -59,7 +92,54 @@ timeval AsTimeval(std::chrono::milliseconds time) {
     return timeval{static_cast<time_t>(time.count() / 1000), static_cast<suseconds_t>(time.count() % 1000 * 1000)};
 }
 
+struct Attempt {
+    HandOverResult result;
+    bool hungUpUnanswered = false;  // the peer closed the connection before any answer
+};
+
+Attempt SendRequest(const sockaddr_un& address, const std::string& request,
+                    std::chrono::steady_clock::time_point deadline) {
+    const auto left = [deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const std::chrono::milliseconds time = left();
+    if (!socket.valid() || time.count() <= 0) return {HandOverResult::Unreachable};
+    // Bounds a connect to a program that no longer takes connections, and the send.
+    const timeval limit = AsTimeval(time);
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return {errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable};
+    if (!PeerIsThisUser(socket.get())) return {HandOverResult::Unreachable};
+    // A peer that has hung up already fails the send.
+    if (!SendAll(socket.get(), request)) return {HandOverResult::Unreachable, errno == EPIPE};
+
+    std::string answer;
+    while (answer.size() < kAnswer.size()) {
+        if (left().count() <= 0) return {HandOverResult::Unreachable};
+        pollfd readable{socket.get(), POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left().count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {HandOverResult::Unreachable};
+        char buffer[8];
+        const ssize_t got = ::recv(socket.get(), buffer, kAnswer.size() - answer.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return {HandOverResult::Unreachable, answer.empty() && (got == 0 || errno == ECONNRESET)};
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {answer == kAnswer ? HandOverResult::Answered : HandOverResult::Unreachable};
+}
+
 }  // namespace
+
+bool IsActivationValue(const std::string& value) {
+    return !value.empty() && value.size() <= kLongestActivationValue &&
+           std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+StartActivation StartActivationFromEnvironment() {
+    return {EnvironmentValue("XDG_ACTIVATION_TOKEN"), EnvironmentValue("DESKTOP_STARTUP_ID")};
+}
 
 bool FitsSocketAddress(const std::string& socketPath) { return SocketAddress(socketPath).has_value(); }
 
@@ -117,55 +197,45 @@ HandOverRequest::State HandOverRequest::ReadAvailable() {
             return errno == EAGAIN || errno == EWOULDBLOCK ? State::Waiting : State::Refused;
         }
         received_.append(buffer, static_cast<std::size_t>(got));
-        // Whatever does not begin as our request is dropped at once.
-        if (received_.compare(0, kOpen.size(), kOpen.substr(0, received_.size())) != 0) return State::Refused;
-        const std::size_t end = received_.find('\0');
-        if (end != std::string::npos) {
-            document_ = received_.substr(kOpen.size(), end - kOpen.size());
+        if (const State state = ParseReceived(); state != State::Waiting) return state;
+        if (received_.size() > kLongestRequest) return State::Refused;
+    }
+}
+
+// Takes the fields that have arrived whole; whatever does not begin as one
+// of ours is dropped at once.
+HandOverRequest::State HandOverRequest::ParseReceived() {
+    for (;;) {
+        const std::string_view rest = std::string_view(received_).substr(parsed_);
+        const std::string_view head = FieldHead(rest);
+        if (head.empty()) return State::Refused;
+        const std::size_t end = rest.find('\0');
+        if (end == std::string_view::npos) return State::Waiting;
+        std::string value(rest.substr(head.size(), end - head.size()));
+        parsed_ += end + 1;
+        if (head == kOpen) {
+            document_ = std::move(value);
             // The later start ends on this answer; should it have gone
             // already, its document is still opened.
             ::send(connection_.get(), kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             return State::Complete;
         }
-        if (received_.size() > kLongestRequest) return State::Refused;
+        if (!IsActivationValue(value)) return State::Refused;
+        (head == kToken ? activation_.xdgActivationToken : activation_.desktopStartupId) = std::move(value);
     }
 }
 
 HandOverResult HandOverDocument(const std::string& socketPath, const std::string& document,
-                                std::chrono::milliseconds answerTime) {
+                                std::chrono::milliseconds answerTime, const StartActivation& activation) {
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     const std::optional<sockaddr_un> address = SocketAddress(socketPath);
     if (!address) return HandOverResult::NobodyListens;
-    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!socket.valid()) return HandOverResult::Unreachable;
-    // Bounds a connect to a program that no longer takes connections, and the send.
-    const timeval limit = AsTimeval(answerTime);
-    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-        return errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable;
-    if (!PeerIsThisUser(socket.get())) return HandOverResult::Unreachable;
-
-    std::string request(kOpen);
-    request += document;
-    request += '\0';
-    if (!SendAll(socket.get(), request)) return HandOverResult::Unreachable;
-
-    std::string answer;
-    while (answer.size() < kAnswer.size()) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return HandOverResult::Unreachable;
-        pollfd readable{socket.get(), POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return HandOverResult::Unreachable;
-        char buffer[8];
-        const ssize_t got = ::recv(socket.get(), buffer, kAnswer.size() - answer.size(), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return HandOverResult::Unreachable;
-        answer.append(buffer, static_cast<std::size_t>(got));
-    }
-    return answer == kAnswer ? HandOverResult::Answered : HandOverResult::Unreachable;
+    const std::string request = Request(document, activation);
+    const Attempt attempt = SendRequest(*address, request, deadline);
+    const std::string plainRequest = Request(document, StartActivation());
+    if (attempt.hungUpUnanswered && request != plainRequest)
+        return SendRequest(*address, plainRequest, deadline).result;
+    return attempt.result;
 }
 
 }  // namespace pegelwart

@@ -1,10 +1,4 @@
 #pragma once
 
-// The maker's web presence, shown in the titles and opened by the links.
-namespace pegelwart {
-
-inline constexpr const char* kMakerDomain = "www.quendrik.de";
-inline constexpr const char* kMakerHomePage = "https://www.quendrik.de/";
-inline constexpr const char* kProductName = "Pegelwart";
-
-}  // namespace pegelwart
+// Kept for the main window's layout until it includes platform/Identity.h.
+#include "platform/Identity.h"

@@ -2,10 +2,9 @@
 
 #include <QApplication>
 
-#include "platform/FileTypeRegistration.h"
 #include "platform/gui/ClassicDialogStyle.h"
 #include "platform/gui/GermanQtTexts.h"
-#include "platform/MakerInfo.h"
+#include "platform/Identity.h"
 
 // Outside the namespace, as the resource's initialiser is; without this call
 // the linker drops the pictures of the static library.
@@ -24,7 +23,7 @@ QString ApplicationTitle() { return QString::fromUtf8(kMakerDomain) + u' ' + QSt
 void PrepareApplication(QApplication& application) {
     InitImages();
     // The Wayland app id: a desktop matches the window to its menu entry by it.
-    QGuiApplication::setDesktopFileName(QString::fromStdString(InstalledDesktopId()));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kApplicationId));
     InstallGermanQtTexts(application);
     QApplication::setStyle(new ClassicDialogStyle);
     QApplication::setFont(ClassicFont(8));

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Identity.h"
 #include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
 #include "ui/ClickableImage.h"
 #include "ui/ResourcePixmap.h"
-#include "platform/MakerInfo.h"
 
 namespace pegelwart {
 
@@ -15,8 +15,8 @@ TForm4::TForm4(UserDialogs& dialogs, QWidget* parent)
     : FixedDialog(QStringLiteral("About ") + QString::fromUtf8(kProductName), QSize(320, 122), parent),
       Image1(new ClickableImage(QStringLiteral(":/images/logo.png"), this)),
       Image2(new QLabel(this)),
-      Label1(AddLabel("Label1", QStringLiteral("Version 1.1"), {8, 53})),
-      Label2(AddLabel("Label2", QStringLiteral("© 2000 ") + QString::fromUtf8(kMakerDomain), {8, 69})),
+      Label1(AddLabel("Label1", QStringLiteral("Version ") + QString::fromUtf8(kVersion), {8, 53})),
+      Label2(AddLabel("Label2", QString::fromUtf8(kMakerNotice), {8, 69})),
       Button1(AddButton("Button1", QStringLiteral("OK"), {240, 88, 73, 25})),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form4"));

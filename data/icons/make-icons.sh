@@ -7,7 +7,8 @@
 set -eu
 cd "$(dirname "$0")"
 
-app=de.quendrik.Pegelwart
+# The program's icon is installed under the application id (cmake/Packaging.cmake).
+app=pegelwart
 document=application-x-pgwfile
 sizes="16 22 24 32 48 64 128 256"
 

@@ -39,7 +39,8 @@ SingleInstance::SingleInstance(const std::filesystem::path& folder, const std::o
       lock_((folder / ".pegelwart.lock").native()),
       socketPath_(SocketPath(folder_, runtimeFolder_)) {}
 
-SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::string>& document) {
+SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::string>& document,
+                                                  const StartActivation& activation) {
     switch (lock_.Result()) {
         case FolderLock::State::Taken: break;
         // A folder where no lock can be made at all (not writable) is not
@@ -49,14 +50,15 @@ SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::strin
         case FolderLock::State::OtherUsers: return Claim::OtherUsers;
         case FolderLock::State::HeldElsewhere:
             if (!socketPath_) return Claim::NoHandOver;
-            return SendDocument(document) == HandOverResult::Answered ? Claim::HandedOver : Claim::Unreachable;
+            return SendDocument(document, activation) == HandOverResult::Answered ? Claim::HandedOver
+                                                                                  : Claim::Unreachable;
     }
     // Without a socket the program still runs; later starts then say why
     // they cannot reach it.
     if (!socketPath_) return Claim::First;
     // A live program at the socket although the lock was free: its lock file
     // was deleted or replaced under it. It stays the folder's program.
-    switch (SendDocument(document)) {
+    switch (SendDocument(document, activation)) {
         case HandOverResult::Answered: return Claim::HandedOver;
         case HandOverResult::Unreachable: return Claim::Unreachable;
         case HandOverResult::NobodyListens: break;
@@ -65,8 +67,9 @@ SingleInstance::Claim SingleInstance::ClaimFolder(const std::optional<std::strin
     return Claim::First;
 }
 
-HandOverResult SingleInstance::SendDocument(const std::optional<std::string>& document) const {
-    return HandOverDocument(*socketPath_, document.value_or(std::string()), kAnswerTime);
+HandOverResult SingleInstance::SendDocument(const std::optional<std::string>& document,
+                                            const StartActivation& activation) const {
+    return HandOverDocument(*socketPath_, document.value_or(std::string()), kAnswerTime, activation);
 }
 
 std::string SingleInstance::RefusalMessage(Claim claim) const {
@@ -116,17 +119,18 @@ void SingleInstance::AcceptWaiting() {
             // The notifier goes before the connection it watches is closed.
             readable->setEnabled(false);
             readable->deleteLater();
-            if (state == HandOverRequest::State::Complete) EmitWhenNoModalDialog(request->Document());
+            if (state == HandOverRequest::State::Complete)
+                EmitWhenNoModalDialog(request->Document(), request->Activation());
         });
     }
 }
 
-void SingleInstance::EmitWhenNoModalDialog(const std::string& document) {
+void SingleInstance::EmitWhenNoModalDialog(const std::string& document, const StartActivation& activation) {
     if (QApplication::activeModalWidget() == nullptr) {
-        Q_EMIT Requested(document);
+        Q_EMIT Requested(document, activation);
         return;
     }
-    QTimer::singleShot(200, this, [this, document] { EmitWhenNoModalDialog(document); });
+    QTimer::singleShot(200, this, [this, document, activation] { EmitWhenNoModalDialog(document, activation); });
 }
 
 }  // namespace pegelwart

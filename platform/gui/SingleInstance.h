@@ -36,8 +36,9 @@ public:
                             const std::optional<std::string>& runtimeFolder = PrivateRuntimeFolder());
 
     // Listens when the folder is this program's, or hands `document` (an
-    // absolute file name, as bytes) to the program that holds it.
-    Claim ClaimFolder(const std::optional<std::string>& document);
+    // absolute file name, as bytes) and this start's `activation` to the
+    // program that holds it.
+    Claim ClaimFolder(const std::optional<std::string>& document, const StartActivation& activation = {});
 
     // The error shown for a claim that ends this start: Unreachable,
     // NoHandOver, Blocked or OtherUsers.
@@ -46,14 +47,15 @@ public:
 Q_SIGNALS:
     // A later start asked for this; emitted only while no modal dialog is
     // open, so that it never runs inside a command of its own. An empty
-    // document only asks for the window.
-    void Requested(const std::string& document);
+    // document only asks for the window; `activation` is what the desktop
+    // gave that start for it (see ActivateForLaterStart).
+    void Requested(const std::string& document, const StartActivation& activation);
 
 private:
-    HandOverResult SendDocument(const std::optional<std::string>& document) const;
+    HandOverResult SendDocument(const std::optional<std::string>& document, const StartActivation& activation) const;
     void Listen();
     void AcceptWaiting();
-    void EmitWhenNoModalDialog(const std::string& document);
+    void EmitWhenNoModalDialog(const std::string& document, const StartActivation& activation);
 
     std::string folder_;
     std::optional<std::string> runtimeFolder_;

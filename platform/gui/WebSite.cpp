@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "platform/MakerInfo.h"
+#include "platform/Identity.h"
 
 namespace pegelwart {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Identity.h"
 #include "tests/support/TempWorkDir.h"
 
 namespace pegelwart {
@@ -171,7 +172,7 @@ TEST(AnswerWithoutWindow, HelpAndVersionEndWithZeroAnUnknownOptionWithTwo) {
         {"help", {"--help"}, 0, usage, {}},
         {"shortHelp", {"-h"}, 0, usage, {}},
         {"questionMarkHelp", {"-?"}, 0, usage, {}},
-        {"version", {"--version"}, 0, {"Pegelwart " PEGELWART_VERSION "\n"}, {}},
+        {"version", {"--version"}, 0, {std::string("Pegelwart ") + kVersion + "\n"}, {}},
         {"unknownOption", {"--bogus"}, 2, {}, unknown},
         {"unknownSingleDashOption", {"-v"}, 2, {}, unknownSingleDash},
         {"qtOptionsStart", {"-platform", "offscreen", "-style=fusion", "-reverse"}, std::nullopt, {}, {}},

@@ -20,8 +20,8 @@ using test::TempWorkDir;
 class DialogStartFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const fs::path& folder :
-             {home / "Dokumente", home / "Documents", home / "Doku\"mente", home / ".config", config, start})
+        for (const fs::path& folder : {home / "Dokumente", home / "Documents", home / "Doku\"mente",
+                                       home / "Doku$mente", home / ".config", config, start})
             fs::create_directories(folder);
     }
 
@@ -50,6 +50,8 @@ TEST_F(DialogStartFolderTest, UserFolderStartGivesTheDocumentsFolder) {
         {"lastEntryCounts", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n",
          home / "Documents"},
         {"escapedQuote", "XDG_DOCUMENTS_DIR=\"$HOME/Doku\\\"mente\"\n", home / "Doku\"mente"},
+        // As xdg-user-dirs-update writes a "$".
+        {"escapedDollar", "XDG_DOCUMENTS_DIR=\"$HOME/Doku\\$mente\"\n", home / "Doku$mente"},
         {"noFile", "", home},
         {"noEntry", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", home},
         {"folderMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Fehlt\"\n", home},

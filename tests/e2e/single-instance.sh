@@ -41,6 +41,28 @@ expect_file_bytes getrunken.txt '0,4\r\n'
 expect_file_bytes mengegesamt.txt '10\r\n'
 program_running || fail "the first program ended"
 
+# Started by a launcher, the second start ends without a window: the running
+# program ends the launcher's busy cursor with the startup notification's
+# message (broadcast on the root window; xev shows its type, not its text).
+xev -root -event property >"$WORK/xev.log" 2>&1 &
+xev_pid=$!
+xev_sees() {
+  xprop -root -f _PEGELWART_E2E 8s -set _PEGELWART_E2E "$1"
+  grep -q "_PEGELWART_E2E" "$WORK/xev.log"
+}
+for ((round = 0; round < POLL_ROUNDS; round++)); do xev_sees ready && break; sleep 0.1; done
+xev_sees ready || fail "xev does not listen on the root window"
+DESKTOP_STARTUP_ID=launcher-1-host_TIME42 second_start
+expect_equal "exit code of a second start from a launcher" 0 "$SECOND_EXIT_CODE"
+for ((round = 0; round < POLL_ROUNDS; round++)); do
+  grep -q "_NET_STARTUP_INFO_BEGIN" "$WORK/xev.log" && break
+  sleep 0.1
+done
+kill "$xev_pid"
+wait "$xev_pid" 2>/dev/null || true
+grep -q "_NET_STARTUP_INFO_BEGIN" "$WORK/xev.log" || fail "no startup notification message for the launcher"
+echo "ok: a second start from a launcher ends the launcher's startup notification"
+
 printf '[ListeItems]\r\nZahl=2\r\n[Summe]\r\n0=Bier / 5 %% - 0,5 l\r\n1=Korn / 32 %% - 20 ml\r\n[Getraenke]\r\n0=20\r\n1=5,12\r\n[Menge]\r\n0=500\r\n1=20\r\n' \
   > "$WORK/zwei.pgw"
 second_start zwei.pgw

@@ -11,9 +11,6 @@ set -euo pipefail
 # shellcheck source=../../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 
-APP_ID=de.quendrik.Pegelwart
-DESKTOP_FILE=/usr/share/applications/$APP_ID.desktop
-METAINFO_FILE=/usr/share/metainfo/$APP_ID.metainfo.xml
 BUILD=$(realpath -m "${1:-$PEGELWART_ROOT/build-package}")
 OUT=$(mktemp -d "${TMPDIR:-/tmp}/pegelwart-deb.XXXXXX")
 PASSED=0
@@ -65,6 +62,15 @@ cmake -S "$PEGELWART_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$BUILD" -j "$(nproc)"
 (cd "$BUILD" && cpack -G DEB -B "$OUT")
 
+# The id the build gave the menu entry and the metadata (cmake/Identity.cmake).
+entries=("$BUILD"/data/*.desktop)
+if [ ${#entries[@]} != 1 ] || [ ! -f "${entries[0]}" ]; then
+  fail "expected one desktop entry in $BUILD/data, found: ${entries[*]}"
+fi
+APP_ID=$(basename "${entries[0]}" .desktop)
+DESKTOP_FILE=/usr/share/applications/$APP_ID.desktop
+METAINFO_FILE=/usr/share/metainfo/$APP_ID.metainfo.xml
+
 debs=("$OUT"/pegelwart_*.deb)
 if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then
   fail "expected one pegelwart_*.deb in $OUT, found: ${debs[*]}"
@@ -93,6 +99,9 @@ apt-get install -y -q "$deb"
 INSTALLED_HERE=true
 package_installed || fail "apt-get did not install the package"
 [ "$(command -v pegelwart)" = /usr/bin/pegelwart ] || fail "pegelwart is not /usr/bin/pegelwart"
+for installed in "$DESKTOP_FILE" "$METAINFO_FILE" /usr/share/icons/hicolor/{48x48/apps/$APP_ID.png,scalable/apps/$APP_ID.svg}; do
+  [ -f "$installed" ] || fail "$installed is not installed"
+done
 pass "apt-get installed the package"
 mapfile -t files < <(dpkg -L pegelwart | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 

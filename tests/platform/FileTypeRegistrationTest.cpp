@@ -13,6 +13,7 @@
 #include "ScopedEnv.h"
 #include "TempWorkDir.h"
 #include "platform/FileTypeRegistration.h"
+#include "platform/Identity.h"
 
 namespace pegelwart {
 namespace {
@@ -272,7 +273,7 @@ TEST_F(FileTypeRegistrationTest, InstalledEntryTakesTheirPlace) {
     MakeExecutable(program, "#!/bin/sh\n");
     MakeExecutable(spacedProgram, "#!/bin/sh\n");
     const std::string shipped =
-        TempWorkDir::ReadBytes(fs::path(PEGELWART_DATA_DIR) / "desktop" / (InstalledDesktopId() + ".desktop"));
+        TempWorkDir::ReadBytes(fs::path(PEGELWART_GENERATED_DATA_DIR) / (std::string(kApplicationId) + ".desktop"));
     const std::string installed = "[Desktop Entry]\nType=Application\nName=Pegelwart\n";
     const std::string ourType = "MimeType=application/x-pgwfile;\n";
     const Command installedProgram{program.string(), "--user-folder"};
@@ -320,7 +321,7 @@ TEST_F(FileTypeRegistrationTest, InstalledEntryTakesTheirPlace) {
              {std::pair(dataHome, row.userEntry), std::pair(systemData, row.systemEntry)}) {
             if (entry.empty()) continue;
             fs::create_directories(folder / "applications");
-            TempWorkDir::WriteBytes(folder / "applications" / (InstalledDesktopId() + ".desktop"), entry);
+            TempWorkDir::WriteBytes(folder / "applications" / (std::string(kApplicationId) + ".desktop"), entry);
         }
 
         Register(row.command);

@@ -10,19 +10,30 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "ScopedEnv.h"
 #include "TempWorkDir.h"
 #include "platform/HandOver.h"
 
 namespace pegelwart {
+
+// Read by GoogleTest where two differ.
+void PrintTo(const StartActivation& activation, std::ostream* out) {
+    *out << "{token \"" << activation.xdgActivationToken << "\", startup id \"" << activation.desktopStartupId << "\"}";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
+using test::ScopedEnv;
 using test::TempWorkDir;
 
 // Waits for the next connection and reads its request to the end, as the
 // running program's event loop does.
-HandOverRequest::State ServeOne(const HandOverListener& listener, std::string& document) {
+HandOverRequest::State ServeOne(const HandOverListener& listener, std::string& document,
+                                StartActivation* activation = nullptr) {
     pollfd waiting{listener.Descriptor(), POLLIN, 0};
     if (::poll(&waiting, 1, 5000) != 1) return HandOverRequest::State::Waiting;
     HandOverRequest request(listener.Accept());
@@ -32,6 +43,7 @@ HandOverRequest::State ServeOne(const HandOverListener& listener, std::string& d
         const HandOverRequest::State state = request.ReadAvailable();
         if (state == HandOverRequest::State::Waiting) continue;
         document = request.Document();
+        if (activation) *activation = request.Activation();
         return state;
     }
 }
@@ -89,6 +101,37 @@ TEST(HandOver, TheRunningProgramReceivesTheDocumentAndAnswers) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
 }
 
+// What the desktop gave the later start for its window comes along.
+TEST(HandOver, TheStartsActivationComesAlong) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    struct Row {
+        const char* name;
+        std::string document;
+        StartActivation activation;
+    };
+    const Row rows[] = {
+        {"none", "/a.pgw", {}},
+        {"waylandToken", "/a.pgw", {"kwin-4711_a3f.9", ""}},
+        {"x11StartupId", "", {"", "gnome-shell/pegelwart/2401-0-laptop_TIME52061"}},
+        {"both", "/home/anna/b \xe4.pgw", {"c0ffee", "launcher-42_TIME7"}},
+        {"longestValues", "/a.pgw", {std::string(1024, 'T'), std::string(1024, '~')}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto sent =
+            std::async(std::launch::async, [&] { return HandOverDocument(path, row.document, 5s, row.activation); });
+        std::string received = "untouched";
+        StartActivation activation{"untouched", "untouched"};
+        EXPECT_EQ(ServeOne(*listener, received, &activation), HandOverRequest::State::Complete);
+        EXPECT_EQ(received, row.document);
+        EXPECT_EQ(activation, row.activation);
+        EXPECT_EQ(sent.get(), HandOverResult::Answered);
+    }
+}
+
 TEST(HandOver, ARequestArrivingInPiecesIsReadWhole) {
     TempWorkDir dir;
     const std::string path = (dir.Path() / "s").string();
@@ -105,6 +148,30 @@ TEST(HandOver, ARequestArrivingInPiecesIsReadWhole) {
     ASSERT_EQ(::poll(&readable, 1, 5000), 1);
     EXPECT_EQ(request.ReadAvailable(), HandOverRequest::State::Complete);
     EXPECT_EQ(request.Document(), "/x.pgw");
+}
+
+TEST(HandOver, AnActivationArrivingInPiecesIsReadWhole) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    FileDescriptor peer = SendRaw(path, "XDG_ACTIV");
+    pollfd waiting{listener->Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 5000), 1);
+    HandOverRequest request(listener->Accept());
+    pollfd readable{request.Descriptor(), POLLIN, 0};
+    const std::string pieces[] = {"ATION_TOKEN=ab", std::string("c\0DESKTOP_STARTUP_ID=x_TIME1\0OP", 31),
+                                  std::string("EN /x.pgw\0", 10)};
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+        EXPECT_EQ(request.ReadAvailable(), HandOverRequest::State::Waiting);
+        ASSERT_EQ(::send(peer.get(), piece.data(), piece.size(), MSG_NOSIGNAL), static_cast<ssize_t>(piece.size()));
+    }
+    ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+    EXPECT_EQ(request.ReadAvailable(), HandOverRequest::State::Complete);
+    EXPECT_EQ(request.Document(), "/x.pgw");
+    EXPECT_EQ(request.Activation(), (StartActivation{"abc", "x_TIME1"}));
 }
 
 TEST(HandOver, NobodyListeningOrAnsweringIsUnreachable) {
@@ -152,12 +219,75 @@ TEST(HandOver, OnlyOurRequestIsTaken) {
         {"another request", std::string("GET /a.pgw\0", 11), false},
         {"hung up before the end", "OPEN /a.pgw", true},
         {"longer than any file name", "OPEN /" + std::string(70000, 'a'), false},
+        {"another field", std::string("LANG=de\0OPEN /a.pgw\0", 21), false},
+        {"a token with a blank", std::string("XDG_ACTIVATION_TOKEN=a b\0OPEN /a.pgw\0", 37), false},
+        {"an empty startup id", std::string("DESKTOP_STARTUP_ID=\0OPEN /a.pgw\0", 32), false},
+        {"a token longer than a desktop writes",
+         "XDG_ACTIVATION_TOKEN=" + std::string(1025, 'a') + std::string("\0OPEN /a.pgw\0", 13), false},
+        {"hung up within a token", "XDG_ACTIVATION_TOKEN=abc", true},
     };
     for (const Case& c : cases) {
         FileDescriptor peer = SendRaw(path, c.bytes);
         if (c.hangUp) peer.Close();
         std::string received;
         EXPECT_EQ(ServeOne(*listener, received), HandOverRequest::State::Refused) << c.what;
+    }
+}
+
+// The program of the version before this one took "OPEN " alone and hung
+// up on anything else; a later start of this version must still reach it.
+TEST(HandOver, AProgramOfAnEarlierVersionIsAskedAgainWithoutTheActivation) {
+    TempWorkDir dir;
+    const std::string path = (dir.Path() / "s").string();
+    const std::optional<HandOverListener> listener = HandOverListener::Listen(path);
+    ASSERT_TRUE(listener);
+    std::vector<std::string> requests;
+    std::thread earlierVersion([&] {
+        for (int connections = 0; connections < 2; ++connections) {
+            pollfd waiting{listener->Descriptor(), POLLIN, 0};
+            if (::poll(&waiting, 1, 5000) != 1) return;
+            const FileDescriptor connection = listener->Accept();
+            std::string request;
+            char byte = 0;
+            while (::recv(connection.get(), &byte, 1, 0) == 1 && byte != '\0') {
+                request += byte;
+                if (request.size() <= 5 && request != std::string_view("OPEN ").substr(0, request.size())) break;
+            }
+            requests.push_back(request);
+            if (request.starts_with("OPEN ")) {
+                ::send(connection.get(), "OK\n", 3, MSG_NOSIGNAL);
+                return;
+            }
+        }
+    });
+    const HandOverResult result = HandOverDocument(path, "/a.pgw", 5s, {"token", "id_TIME1"});
+    earlierVersion.join();
+    EXPECT_EQ(result, HandOverResult::Answered);
+    EXPECT_EQ(requests, (std::vector<std::string>{"X", "OPEN /a.pgw"}));
+}
+
+// Taken before Qt connects to the display; what the hand-over cannot carry stays behind.
+TEST(HandOver, TheActivationComesFromTheEnvironment) {
+    struct Row {
+        const char* name;
+        const char* token;
+        const char* startupId;
+        StartActivation expected;
+    };
+    const std::string tooLong(1025, 'a');
+    const Row rows[] = {
+        {"both", "kwin-12", "xfce4-panel-1-host_TIME99", {"kwin-12", "xfce4-panel-1-host_TIME99"}},
+        {"neither", nullptr, nullptr, {}},
+        {"empty", "", "", {}},
+        {"blank", "a b", "id_TIME1", {"", "id_TIME1"}},
+        {"controlCharacter", "tok", "id\n", {"tok", ""}},
+        {"tooLong", tooLong.c_str(), "id", {"", "id"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScopedEnv token("XDG_ACTIVATION_TOKEN", row.token);
+        const ScopedEnv startupId("DESKTOP_STARTUP_ID", row.startupId);
+        EXPECT_EQ(StartActivationFromEnvironment(), row.expected);
     }
 }
 

@@ -6,10 +6,10 @@
 #include <QUrl>
 
 #include "DialogDriver.h"
+#include "platform/Identity.h"
 #include "tests/support/FakeUserDialogs.h"
 #include "ui/ApplicationLook.h"
 #include "ui/ClickableImage.h"
-#include "platform/MakerInfo.h"
 #include "ui/Unit4.h"
 
 using pegelwart::TForm4;
@@ -59,7 +59,8 @@ private Q_SLOTS:
         QCOMPARE(Form4.Image1->pixmap().size(), QSize(175, 57));
         QCOMPARE(Form4.Image2->geometry(), QRect(8, 16, 82, 32));
         QCOMPARE(Form4.Image2->pixmap().size(), QSize(82, 32));
-        QCOMPARE(Form4.Label1->text(), QString("Version 1.1"));
+        // The project's version, as the build states it.
+        QCOMPARE(Form4.Label1->text(), QString("Version ") + QString::fromUtf8(pegelwart::kVersion));
         QCOMPARE(Form4.Label1->pos(), QPoint(8, 53));
         QCOMPARE(Form4.Label2->pos(), QPoint(8, 69));
         QVERIFY(Form4.Label2->text().contains("2000"));

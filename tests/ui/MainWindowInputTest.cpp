@@ -18,7 +18,7 @@
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
-#include "platform/MakerInfo.h"
+#include "platform/Identity.h"
 #include "ui/PairRadioButton.h"
 
 using pegelwart::ComboId;

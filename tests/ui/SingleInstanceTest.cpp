@@ -19,6 +19,7 @@
 
 using pegelwart::FolderLock;
 using pegelwart::SingleInstance;
+using pegelwart::StartActivation;
 using pegelwart::test::TempWorkDir;
 using Claim = pegelwart::SingleInstance::Claim;
 namespace fs = std::filesystem;
@@ -39,11 +40,11 @@ struct LaterStart {
 // A later start claims `folder` on a thread of its own, as another process
 // would, while this thread's event loop lets the running program answer.
 LaterStart StartLater(const fs::path& folder, const std::optional<std::string>& runtime,
-                      const std::string& document = std::string()) {
+                      const std::string& document = std::string(), const StartActivation& activation = {}) {
     auto started = std::async(std::launch::async, [&] {
         SingleInstance later(folder, runtime);
         LaterStart result;
-        result.claim = later.ClaimFolder(document);
+        result.claim = later.ClaimFolder(document, activation);
         result.message = later.RefusalMessage(result.claim);
         return result;
     });
@@ -103,14 +104,22 @@ void SingleInstanceTest::init() {
 
 void SingleInstanceTest::cleanup() { dir_.reset(); }
 
+// With the document comes what the desktop gave the later start for the
+// window, which the running program needs to come to the front.
 void SingleInstanceTest::aLaterStartHandsItsDocumentOver() {
     SingleInstance first(folder_, runtime_);
     QCOMPARE(first.ClaimFolder(std::nullopt), Claim::First);
     std::vector<std::string> requested;
-    connect(&first, &SingleInstance::Requested, this, [&](const std::string& file) { requested.push_back(file); });
-    QCOMPARE(StartLater(folder_, runtime_, "/home/anna/a.pgw").claim, Claim::HandedOver);
+    std::vector<StartActivation> activations;
+    connect(&first, &SingleInstance::Requested, this, [&](const std::string& file, const StartActivation& activation) {
+        requested.push_back(file);
+        activations.push_back(activation);
+    });
+    const StartActivation fromMenu{"mutter-7", "gnome-shell/pegelwart/9-0-host_TIME52061"};
+    QCOMPARE(StartLater(folder_, runtime_, "/home/anna/a.pgw", fromMenu).claim, Claim::HandedOver);
     QCOMPARE(StartLater(folder_, runtime_).claim, Claim::HandedOver);
     QTRY_COMPARE(requested, (std::vector<std::string>{"/home/anna/a.pgw", ""}));
+    QCOMPARE(activations, (std::vector<StartActivation>{fromMenu, {}}));
 }
 
 // Opening a document inside a command's dialog would run a command inside
@@ -119,12 +128,16 @@ void SingleInstanceTest::aDocumentWaitsWhileAModalDialogIsOpen() {
     SingleInstance first(folder_, runtime_);
     QCOMPARE(first.ClaimFolder(std::nullopt), Claim::First);
     std::vector<std::string> requested;
-    connect(&first, &SingleInstance::Requested, this, [&](const std::string& file) { requested.push_back(file); });
+    StartActivation activation;
+    connect(&first, &SingleInstance::Requested, this, [&](const std::string& file, const StartActivation& given) {
+        requested.push_back(file);
+        activation = given;
+    });
     QDialog modal;
     Claim claim = Claim::First;
     std::vector<std::string> requestedWhileOpen{"<not run>"};
     QTimer::singleShot(0, this, [&] {
-        claim = StartLater(folder_, runtime_, "/b.pgw").claim;
+        claim = StartLater(folder_, runtime_, "/b.pgw", {"kwin-3", ""}).claim;
         QTest::qWait(600);
         requestedWhileOpen = requested;
         modal.reject();
@@ -133,6 +146,7 @@ void SingleInstanceTest::aDocumentWaitsWhileAModalDialogIsOpen() {
     QCOMPARE(claim, Claim::HandedOver);
     QCOMPARE(requestedWhileOpen, std::vector<std::string>());
     QTRY_COMPARE(requested, std::vector<std::string>{"/b.pgw"});
+    QCOMPARE(activation, (StartActivation{"kwin-3", ""}));
 }
 
 void SingleInstanceTest::aDeletedOrReplacedLockFileLeavesTheRunningProgramInCharge_data() {
