@@ -16,7 +16,7 @@
 #include "ui/DocumentFileDialog.h"
 #include "ui/FixedLineHeightDelegate.h"
 #include "ui/Form1a.h"
-#include "platform/MakerInfo.h"
+#include "platform/Identity.h"
 #include "ui/PairRadioButton.h"
 #include "ui/ResultField.h"
 #include "ui/ResourcePixmap.h"
