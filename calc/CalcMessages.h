@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/FormTexts.h"
+
 namespace pegelwart {
 
 // Every text that "berechnen" shows, message first, then its caption.
@@ -12,8 +14,8 @@ inline constexpr const char* kZeitraumCaption = "Zeitraum";
 inline constexpr const char* kHourRangeMessage = "Bitte geben Sie einen Wert zwischen 0 und 24 ein.";
 inline constexpr const char* kHourResetNote = " Uhrzeit wird temporär auf 00.00 Uhr gesetzt.";
 inline constexpr const char* kMinuteMessage = "Bitte geben Sie einen Wert zwischen 0 und 60 ein.";
-inline constexpr const char* kStartHourCaption = "Trinkanfang";
-inline constexpr const char* kEndHourCaption = "Trinkende";
+inline constexpr const char* kStartHourCaption = kDrinkingStart;
+inline constexpr const char* kEndHourCaption = kDrinkingEnd;
 inline constexpr const char* kEndMinuteCaption = "Trinkende Minuten";
 inline constexpr const char* kStartMinuteCaption = "Trinkbeginn Minuten";
 

@@ -16,6 +16,7 @@
 #include "ui/DocumentFileDialog.h"
 #include "ui/FixedLineHeightDelegate.h"
 #include "ui/Form1a.h"
+#include "form/FormTexts.h"
 #include "platform/Identity.h"
 #include "ui/PairRadioButton.h"
 #include "ui/ResultField.h"
@@ -239,12 +240,12 @@ void TForm1::CreateBodyBand(QWidget* client) {
 
 void TForm1::CreateTimeBand(QWidget* client) {
     const QFont font = ClassicFont(8);
-    Label8 = MakeHeading(client, "Label8", QStringLiteral("Trinkanfang"), {397, 80});
+    Label8 = MakeHeading(client, "Label8", QString::fromUtf8(kDrinkingStart), {397, 80});
     Edit6 = MakeInputField(client, "Edit6", {400, 104, 25, 21}, 2);
     Label11 = MakeLabel(client, "Label11", QStringLiteral(":"), {431, 108}, font);
     Edit7 = MakeInputField(client, "Edit7", {440, 104, 25, 21}, 0);
     Label12 = MakeLabel(client, "Label12", QStringLiteral("Uhr"), {469, 108}, font);
-    Label9 = MakeHeading(client, "Label9", QStringLiteral("Trinkende"), {397, 128});
+    Label9 = MakeHeading(client, "Label9", QString::fromUtf8(kDrinkingEnd), {397, 128});
     Edit8 = MakeInputField(client, "Edit8", {400, 152, 25, 21}, 2);
     Label10 = MakeLabel(client, "Label10", QStringLiteral(":"), {431, 156}, font);
     Edit9 = MakeInputField(client, "Edit9", {440, 152, 25, 21}, 0);
@@ -291,8 +292,9 @@ void TForm1::CreateResultBand(QWidget* client) {
     GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1", {288, 400, 193, 55});
     GroupBox1->setFont(ClassicFont(8, true));
     SetTextColor(GroupBox1, kRed);
-    Label24 = MakeLabel(GroupBox1, "Label24", QStringLiteral("Quendrik übernimmt keine "), {8, 21}, ClassicFont(8));
-    Label25 = MakeLabel(GroupBox1, "Label25", QStringLiteral("Garantie für die berechneten Werte !"), {8, 36},
+    Label24 =
+        MakeLabel(GroupBox1, "Label24", QString::fromUtf8(kKeineGarantie, kMakersNoticeBreak), {8, 21}, ClassicFont(8));
+    Label25 = MakeLabel(GroupBox1, "Label25", QString::fromUtf8(kKeineGarantie + kMakersNoticeBreak), {8, 36},
                         ClassicFont(8));
 }
 

@@ -140,8 +140,8 @@ ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings
         {"Alter", FloatToStr(result.alter, format) + " Jahre"},
         {"Algorithmus", MethodeUndGeschlecht(result)},
         {"Mageninhalt", result.magenInhalt},
-        {"Trinkanfang", CountedStart(result)},
-        {"Trinkende", ClockWithDay(result, curve.drinkingEnd)},
+        {kDrinkingStart, CountedStart(result)},
+        {kDrinkingEnd, ClockWithDay(result, curve.drinkingEnd)},
         {"Trinkdauer (berechnet)", Duration(result.trinkdauer)},
     };
     for (const GetrunkenesGetraenk& getraenk : result.getraenke)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/CalculationResult.h"
+#include "form/FormTexts.h"
 #include "platform/FormatSettings.h"
 #include "verlauf/PromilleCurve.h"
 
@@ -17,7 +18,6 @@ inline constexpr const char* kTrinkzeit = "Trinkzeit";
 inline constexpr const char* kNotCalculatedWhileDrinking = "während des Trinkens nicht berechnet";
 inline constexpr const char* kReportTitel = "Pegelwart – Blutalkohol-Berechnung";
 inline constexpr const char* kReportNichtDruckbar = "Der Bericht kann nicht gedruckt werden";
-inline constexpr const char* kKeineGarantie = "Quendrik übernimmt keine Garantie für die berechneten Werte !";
 inline constexpr const char* kNurSchaetzung =
     "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.";
 inline constexpr const char* kNoviceNote = "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰";
