@@ -18,6 +18,7 @@
 #include "document/DocumentCommands.h"
 #include "document/IniFile.h"
 #include "platform/NumberText.h"
+#include "platform/PlatformError.h"
 #include "platform/StringList.h"
 
 namespace pegelwart {
@@ -112,6 +113,20 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+// A file in UTF-16 is no document: it is refused, and there is nothing to round-trip.
+bool RefusedAsUtf16(const std::string& bytes) {
+    if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) return false;
+    TempWorkDir::WriteBytes("dokument.pgw", bytes);
+    bool refused = false;
+    try {
+        const TIniFile ini("dokument.pgw", kFormat);
+    } catch (const PlatformError&) {
+        refused = true;
+    }
+    Require(refused, "a file in UTF-16 is refused", bytes);
+    return true;
 }
 
 void CheckIniRoundTrip(const std::string& bytes) {
@@ -210,6 +225,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const pegelwart::fuzz::InWorkDir inWorkDir;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (pegelwart::RefusedAsUtf16(bytes)) return 0;
     pegelwart::CheckIniRoundTrip(bytes);
     pegelwart::CheckOpenSaveRoundTrip(bytes);
     return 0;
