@@ -29,6 +29,7 @@ class DigitsLineEdit;
 class DocumentFileDialog;
 class PairRadioButton;
 class ResultField;
+class BackCalcWindow;
 class VerlaufWindow;
 
 // The main window: every input and result of a calculation is one of its
@@ -152,6 +153,7 @@ public:
     QAction* Exit1;
     QMenu* Ansicht1;
     QAction* Verlauf1;
+    QAction* Rueckrechnung1;
     QMenu* Help1;
     QAction* Bedienung1;
     QAction* Hintergrund1;
@@ -176,6 +178,7 @@ public Q_SLOTS:
     void Save1Click();
     void Exit1Click();
     void Verlauf1Click();
+    void Rueckrechnung1Click();
     void Bedienung1Click();
     void Hintergrund1Click();
     void berPegelwart1Click();
@@ -211,9 +214,10 @@ private:
     ModalDialog& aboutBox_;
     // Built when first opened; it closes with this window.
     VerlaufWindow* verlauf_ = nullptr;
+    BackCalcWindow* rueckrechnung_ = nullptr;
     // Shared by OpenDialog1 and SaveDialog1, which never use it once it is gone.
     NextDocumentFolder documentFolder_;
-    // Where the Verlauf's first "Als PDF sichern…" starts.
+    // Where the first "Als PDF sichern…" of the Verlauf and the Rückrechnung starts.
     QString reportFolder_;
 };
 

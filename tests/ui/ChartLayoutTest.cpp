@@ -2,6 +2,8 @@
 
 #include "ChartLayoutFaults.h"
 #include "tests/support/ExampleResults.h"
+#include "backcalc/BackCalcCase.h"
+#include "ui/BackCalcChartLayout.h"
 #include "ui/ChartLayout.h"
 
 // Wherever the chart is drawn, from the window's smallest size to a
@@ -15,6 +17,16 @@ using pegelwart::ChartLayout;
 using pegelwart::test::Faults;
 using pegelwart::test::ResultFrom;
 using pegelwart::test::ResultTimes;
+
+pegelwart::WallTime At(int day, int hour, int minute) { return pegelwart::WallTimeOf(2024, 3, day, hour, minute, 60); }
+
+int Winter(std::int64_t) { return 60; }
+
+// The Rückrechnung's chart of a case, compared with `calculation` when it stands.
+pegelwart::BackCalcChart BackCalcChartOf(const pegelwart::BackCalcInput& input,
+                                         const CalculationResult& calculation = {}) {
+    return pegelwart::CaseFor(input, calculation, pegelwart::FormatSettings{','}, Winter).chart;
+}
 
 CalculationResult Aged(CalculationResult result, double age) {
     result.alter = age;
@@ -52,6 +64,50 @@ private Q_SLOTS:
             const QStringList faults = Faults(layout);
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("%1x%2:\n").arg(size.width()).arg(size.height()) + faults.join('\n')));
+        }
+    }
+
+    void backCalculationChartToo_data() {
+        QTest::addColumn<pegelwart::BackCalcChart>("chart");
+        const CalculationResult example = pegelwart::test::WorkedExample();
+        const pegelwart::BackCalcInput issue{92, At(9, 2, 10), At(9, 0, 45), std::nullopt};
+        QTest::newRow("issue case") << BackCalcChartOf(issue);
+        QTest::newRow("issue case with the calculation") << BackCalcChartOf(issue, example);
+        QTest::newRow("known end, the minimum bends")
+            << BackCalcChartOf({50, At(10, 3, 30), At(9, 23, 45), At(9, 23, 30)}, example);
+        QTest::newRow("Nachtrunk") << BackCalcChartOf({92, At(9, 2, 10), At(9, 0, 45), At(9, 1, 0)});
+        QTest::newRow("event after the sample") << BackCalcChartOf({92, At(9, 2, 10), At(9, 2, 30), std::nullopt});
+        QTest::newRow("a day between") << BackCalcChartOf({10, At(10, 2, 10), At(9, 2, 10), std::nullopt}, example);
+        QTest::newRow("event at the sample") << BackCalcChartOf({250, At(9, 2, 10), At(9, 2, 10), std::nullopt});
+        QTest::newRow("end long before") << BackCalcChartOf({75, At(10, 3, 5), At(9, 23, 30), At(9, 12, 0)}, example);
+        QTest::newRow("5 per mille") << BackCalcChartOf({500, At(9, 6, 0), At(9, 1, 0), At(8, 22, 0)});
+    }
+
+    // The same check for the Rückrechnung's chart, at the window's sizes and
+    // on the report's page; where the two hours are shaded, they are named.
+    void backCalculationChartToo() {
+        QFETCH(pegelwart::BackCalcChart, chart);
+        const QSizeF sizes[] = {{560, 400}, {620, 420}, {1896, 960}, {493, 330}, {700, 600}};
+        for (const QSizeF& size : sizes) {
+            const ChartLayout layout = pegelwart::LayoutBackCalcChart(QRectF(QPointF(3, 5), size), chart, nullptr);
+            const QStringList faults = Faults(layout);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("%1x%2:\n").arg(size.width()).arg(size.height()) + faults.join('\n')));
+            // Where the two hours are shaded wide enough, they are named, inside the shading.
+            const auto named = std::find_if(layout.labels.begin(), layout.labels.end(), [](const ChartLabel& label) {
+                return label.text == QStringLiteral("keine Rückrechnung");
+            });
+            const auto shaded = std::find_if(
+                layout.fills.begin(), layout.fills.end(),
+                [](const pegelwart::ChartFill& fill) { return fill.style == pegelwart::FillStyle::NoBackCalculation; });
+            QCOMPARE(shaded != layout.fills.end(), chart.noBackCalculation.has_value());
+            if (named != layout.labels.end()) {
+                QVERIFY(shaded != layout.fills.end());
+                QVERIFY(shaded->area.boundingRect().contains(named->rect));
+            } else if (shaded != layout.fills.end()) {
+                QVERIFY2(shaded->area.boundingRect().width() < 100,
+                         qPrintable(QStringLiteral("%1x%2: not named").arg(size.width()).arg(size.height())));
+            }
         }
     }
 
