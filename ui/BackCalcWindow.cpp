@@ -172,9 +172,10 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     chartPages_->addWidget(EmptyHint);
     chartPages_->addWidget(Chart);
     Notice = MakeNotice(this);
-    PrintButton = MakeButton(this, "PrintButton", QStringLiteral("&Drucken…"));
-    PdfButton = MakeButton(this, "PdfButton", QStringLiteral("Als PDF &sichern…"));
+    PrintButton = MakeButton(this, "PrintButton", QStringLiteral("Drucken…"));
+    PdfButton = MakeButton(this, "PdfButton", QStringLiteral("Als PDF sichern…"));
     PrintButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    PdfButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
@@ -276,7 +277,10 @@ void BackCalcWindow::ConnectInputs() {
 }
 
 void BackCalcWindow::Open() {
-    if (!placed_) PlaceBesideParent();
+    if (!placed_) {
+        PlaceBesideParent();
+        MeasuredEdit->setFocus();
+    }
     placed_ = true;
     show();
     raise();

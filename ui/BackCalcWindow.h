@@ -30,8 +30,8 @@ class DocumentFileDialog;
 // out at once: a message for each input that cannot be read, else both
 // values with their rules written out, the notes, the check against the
 // calculation of the main window (it follows every result handed to it) and
-// the chart. "Drucken…" (Ctrl+P) and "Als PDF sichern…" give the one-page
-// report. Escape and Ctrl+W close it. It keeps nothing between runs.
+// the chart. "Drucken…" (Ctrl+P) and "Als PDF sichern…" (Ctrl+S) give the
+// one-page report. Escape and Ctrl+W close it. It keeps nothing between runs.
 class BackCalcWindow : public QWidget {
     Q_OBJECT
 public:

@@ -132,6 +132,12 @@ void BackCalcWindowTest::opensEmptyAndSaysWhatIsMissing() {
     QVERIFY(!window.Chart->isVisible());
     QVERIFY(!window.PrintButton->isEnabled());
     QVERIFY(!window.PdfButton->isEnabled());
+    QCOMPARE(window.PrintButton->text(), QStringLiteral("Drucken…"));
+    QCOMPARE(window.PdfButton->text(), QStringLiteral("Als PDF sichern…"));
+    QCOMPARE(window.PrintButton->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(window.PdfButton->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Typing starts in the measured value.
+    QCOMPARE(window.focusWidget(), window.MeasuredEdit);
     // The end of drinking is unknown until the user says otherwise.
     QVERIFY(window.EndUnknown->isChecked());
     QVERIFY(!window.EndDate->isEnabled());
