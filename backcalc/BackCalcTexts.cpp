@@ -183,14 +183,15 @@ std::string NoDrinksCheckText(NoResultReason reason) {
 
 std::string BackCalcDescription(const BackCalcInput& input, const BackCalcTexts& texts,
                                 const std::vector<std::string>& check, const FormatSettings& format) {
+    // Sentences, each ending in a full stop, as the window shows them.
     std::string text = "Messwert " + HundredthsText(input.measured, format) + " um " + ClockAndDateText(input.sample) +
-                       "; Tat um " + ClockAndDateText(input.event);
-    if (input.drinkingEnd) text += "; Trinkende um " + ClockAndDateText(*input.drinkingEnd);
-    if (!texts.stop.empty()) text += "; " + texts.stop;
+                       ", Tat um " + ClockAndDateText(input.event) +
+                       (input.drinkingEnd ? ", Trinkende um " + ClockAndDateText(*input.drinkingEnd) : "") + ".";
+    if (!texts.stop.empty()) text += " " + texts.stop;
     for (const ValueTexts* value : {&texts.minimum, &texts.maximum})
-        if (!value->limits.empty()) text += "; " + value->limits + ", gerechnet: " + value->working;
-    for (const std::string& note : texts.notes) text += "; " + note;
-    for (const std::string& line : check) text += "; " + line;
+        if (!value->limits.empty()) text += " " + value->limits + ", gerechnet: " + value->working + ".";
+    for (const std::string& note : texts.notes) text += " " + note;
+    for (const std::string& line : check) text += " " + line;
     return text;
 }
 

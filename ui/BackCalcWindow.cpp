@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -156,7 +157,9 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     Notes = WrappedLabel(this, "Notes");
     Notes->setAccessibleName(QStringLiteral("Hinweise zur Rückrechnung"));
     Readable(Notes);
+    Notes->setFixedWidth(kInputWidth);
     auto* checkBox = Named(new QGroupBox(QStringLiteral("Vergleich mit den angegebenen Getränken"), this), "CheckBox");
+    checkBox->setFixedWidth(kInputWidth);
     Check = WrappedLabel(checkBox, "Check");
     Check->setAccessibleName(QStringLiteral("Vergleich mit den angegebenen Getränken"));
     Readable(Check);
@@ -181,6 +184,7 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
 
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
+    left->addWidget(Notes);
     left->addWidget(checkBox);
     left->addStretch();
     auto* results = new QHBoxLayout;
@@ -188,18 +192,26 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     results->addWidget(maximum, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(results);
-    right->addWidget(Notes);
     right->addWidget(chartPages_, 1);
-    auto* columns = new QHBoxLayout;
+    // On a screen too small for all of it, the window scrolls rather than
+    // squeezing the chart or the texts; the notice and the buttons stay.
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left);
     columns->addLayout(right, 1);
+    auto* scroll = Named(new QScrollArea(this), "Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Notice, 1);
     buttons->addWidget(PrintButton, 0, Qt::AlignBottom);
     buttons->addWidget(PdfButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+    setMinimumSize(640, 480);
     resize(1000, 720);
 
     QWidget* const order[] = {MeasuredEdit, SampleDate, SampleTime, EventDate,    EventTime,    EndUnknown,
@@ -251,7 +263,8 @@ QWidget* BackCalcWindow::CreateResult(const char* question, QLabel*& value, QLab
     const bool minimum = question == std::string_view(kMindestwertFrage);
     auto* box = Named(new QGroupBox(QString::fromUtf8(question), this), minimum ? "MinimumBox" : "MaximumBox");
     value = WrappedLabel(box, minimum ? "MinimumValue" : "MaximumValue");
-    value->setAccessibleName(QString::fromUtf8(question));
+    // Inside the box named with the question.
+    value->setAccessibleName(minimum ? QStringLiteral("Mindestwert") : QStringLiteral("Höchstwert"));
     QFont big = value->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -293,7 +306,9 @@ void BackCalcWindow::PlaceBesideParent() {
     QScreen* screen = main != nullptr ? main->screen() : this->screen();
     const QRect available = screen->availableGeometry();
     const QSize frame = main != nullptr ? main->frameGeometry().size() - main->geometry().size() : QSize();
-    const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
+    // The size it opens at shows a case whole; it is made smaller only
+    // where the screen itself is smaller, and then scrolls.
+    const QSize smallest = size().expandedTo(minimumSize()).boundedTo(available.size() - frame);
     const QSize wanted = size().boundedTo(available.size() - frame).expandedTo(smallest);
     const QRect beside = main != nullptr ? main->frameGeometry() : QRect();
     const QRect placed = BesideOnScreen(wanted + frame, smallest + frame, beside, available);
@@ -333,24 +348,23 @@ void BackCalcWindow::Recalculate() {
 }
 
 void BackCalcWindow::ShowCase() {
+    // Each box says its value and how it came about, or why there is none.
     const auto show = [this](QLabel* value, QLabel* details, const ValueTexts* texts) {
         value->setText(Text(texts != nullptr ? texts->value : kNichtBerechnet));
         const bool given = texts != nullptr && !texts->limits.empty();
-        details->setText(given ? Text(texts->limits + "\nRechnung: " + texts->working + "\n" + texts->counted)
-                               : QString());
-        details->setVisible(given);
+        const QString why = case_ ? Text(case_->texts.stop) : QString();
+        details->setText(given ? Text(texts->limits + "\nRechnung: " + texts->working + "\n" + texts->counted) : why);
+        details->setVisible(!details->text().isEmpty());
         value->setAccessibleDescription(
             given   ? Text(texts->limits + ". Rechnung: " + texts->working + ". " + texts->counted)
-            : case_ ? Text(case_->texts.stop)
+            : case_ ? why
                     : QStringLiteral("Kein Wert: Die Eingaben sind nicht vollständig."));
     };
     show(MinimumValue, MinimumDetails, case_ ? &case_->texts.minimum : nullptr);
     show(MaximumValue, MaximumDetails, case_ ? &case_->texts.maximum : nullptr);
     QStringList notes;
-    if (case_) {
-        if (!case_->texts.stop.empty()) notes << Text(case_->texts.stop);
+    if (case_)
         for (const std::string& note : case_->texts.notes) notes << Text(note);
-    }
     Notes->setText(notes.join(QLatin1Char('\n')));
     Notes->setVisible(!notes.isEmpty());
     QStringList check;

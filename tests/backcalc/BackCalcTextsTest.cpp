@@ -153,7 +153,12 @@ TEST(BackCalcTexts, ChecksTheStatedDrinksAndSaysWhichCalculation) {
 TEST(BackCalcTexts, DescriptionSaysWhatTheWindowShows) {
     const BackCalcTexts texts = TextsFor(kIssueCase, BackCalculate(kIssueCase), FormatSettings{','});
     const std::string description = BackCalcDescription(kIssueCase, texts, {"Kein Vergleich."}, FormatSettings{','});
-    EXPECT_EQ(description.find("Messwert 0,92 ‰ um 2:10 Uhr am 09.03.2024; Tat um 0:45 Uhr am 09.03.2024; "), 0U);
+    EXPECT_EQ(description.find("Messwert 0,92 ‰ um 2:10 Uhr am 09.03.2024, Tat um 0:45 Uhr am 09.03.2024. "
+                               "Mindestwert 0,92 ‰ – über 0,5 ‰ (Ordnungswidrigkeit, § 24a StVG), gerechnet: 0,92 ‰ + "
+                               "0,1 ‰ je Stunde × 0 Minuten = 0,92 ‰. Höchstwert 1,41 ‰"),
+              0U);
+    EXPECT_EQ(description.find(".."), std::string::npos);
+    EXPECT_EQ(description.find(".;"), std::string::npos);
     for (const std::string& part : {texts.minimum.limits, texts.maximum.limits, texts.notes[0], texts.notes[1],
                                     texts.minimum.working, texts.maximum.working, std::string("Kein Vergleich.")})
         EXPECT_NE(description.find(part), std::string::npos) << part;

@@ -152,8 +152,8 @@ void BackCalcWindowTest::opensEmptyAndSaysWhatIsMissing() {
         {window.EventTime, "Uhrzeit der Tat"},
         {window.EndDate, "Datum des Trinkendes"},
         {window.EndTime, "Uhrzeit des Trinkendes"},
-        {window.MinimumValue, "Mindestwert (für die Frage der Fahrtüchtigkeit)"},
-        {window.MaximumValue, "Höchstwert (für die Frage der Schuldfähigkeit)"},
+        {window.MinimumValue, "Mindestwert"},
+        {window.MaximumValue, "Höchstwert"},
         {window.Chart, "Rückrechnung"},
     };
     for (const auto& [widget, name] : names) QCOMPARE(Name(widget), QString::fromUtf8(name));
@@ -194,8 +194,8 @@ void BackCalcWindowTest::issueCaseTypedByKeys() {
     QVERIFY(window.PdfButton->isEnabled());
     // The chart's description carries the same numbers as the window.
     const QString chart = Description(window.Chart);
-    QVERIFY2(chart.startsWith(QStringLiteral("Messwert 0,92 ‰ um 2:10 Uhr am 09.03.2024; Tat um 0:45 Uhr am "
-                                             "09.03.2024; Mindestwert 0,92 ‰ – über 0,5 ‰")),
+    QVERIFY2(chart.startsWith(QStringLiteral("Messwert 0,92 ‰ um 2:10 Uhr am 09.03.2024, Tat um 0:45 Uhr am "
+                                             "09.03.2024. Mindestwert 0,92 ‰ – über 0,5 ‰")),
              qPrintable(chart));
     QVERIFY(chart.contains(QStringLiteral("Höchstwert 1,41 ‰ – über 1,1 ‰")));
     window.grab().save(QStringLiteral("rueckrechnung-window.png"));
@@ -272,7 +272,9 @@ void BackCalcWindowTest::noValueWhereTheRulesGiveNone() {
         QVERIFY(window.EndTime->isEnabled());
         window.EndTime->setText(end);
     }
-    QVERIFY2(window.Notes->text().contains(said), qPrintable(window.Notes->text()));
+    QVERIFY2(window.MinimumDetails->text().contains(said), qPrintable(window.MinimumDetails->text()));
+    QCOMPARE(window.MaximumDetails->text(), window.MinimumDetails->text());
+    QVERIFY(window.Notes->isHidden());
     QCOMPARE(window.MinimumValue->text(), QStringLiteral("—"));
     QCOMPARE(window.MaximumValue->text(), QStringLiteral("—"));
     QVERIFY(Description(window.MinimumValue).contains(said));
