@@ -13,7 +13,7 @@ cmake --build "$PEGELWART_BUILD" -j "$(nproc)" --target test_visual
 (cd "$PEGELWART_BUILD/tests/ui" && PEGELWART_UPDATE_REFERENCES=1 QT_QPA_PLATFORM=offscreen ./test_visual)
 
 references="$PEGELWART_ROOT/tests/ui/reference"
-for name in hauptfenster verlauf; do
+for name in hauptfenster verlauf rueckrechnung; do
   cp "$references/$name.png" "$PEGELWART_ROOT/data/screenshots/$name.png"
 done
 git -C "$PEGELWART_ROOT" status --short -- tests/ui/reference data/screenshots

@@ -1,6 +1,6 @@
 #include "ui/ChartLayout.h"
 
-#include <QFontMetricsF>
+#include "ui/ChartLayoutTools.h"
 #include <algorithm>
 #include <cmath>
 
@@ -9,8 +9,7 @@ namespace pegelwart {
 namespace {
 
 constexpr int kTextSize = 11;
-constexpr double kGap = 4;
-constexpr double kSwatchWidth = 22;
+constexpr double kGap = kChartGap;
 // Clock steps whose labels keep midnight labelled: each divides the day.
 constexpr int kLabelSteps[] = {1, 2, 3, 4, 6, 8, 12, 24};
 
@@ -22,26 +21,7 @@ const QColor kSlowColour(0x8b, 0x00, 0x00);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-class Metrics {
-public:
-    explicit Metrics(const QPaintDevice* device) : regular_(ChartFont(), device), bold_(ChartFont(true), device) {}
-    double LineHeight() const { return std::ceil(bold_.height()); }
-    double Width(const QString& text, bool bold = false) const {
-        return std::ceil((bold ? bold_ : regular_).horizontalAdvance(text));
-    }
-    QString Elided(const QString& text, double width, bool bold = false) const {
-        return (bold ? bold_ : regular_).elidedText(text, Qt::ElideRight, width);
-    }
-    // The height of `text` wrapped at `width`, and whether every word fits.
-    QSizeF Wrapped(const QString& text, double width, bool bold = false) const {
-        const QRectF bounds = (bold ? bold_ : regular_).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-        return {std::ceil(bounds.width()), std::ceil(bounds.height())};
-    }
-
-private:
-    QFontMetricsF regular_;
-    QFontMetricsF bold_;
-};
+using Metrics = ChartMetrics;
 
 class Frame {
 public:
@@ -62,114 +42,6 @@ LineStyle MarkerStyle(MarkerKind kind) {
         case MarkerKind::Eliminated: return LineStyle::EliminatedMarker;
     }
     return LineStyle::MeanMarker;
-}
-
-// A marker's label in the band above the plot, its line reaching up to it.
-struct PlacedMarker {
-    double x = 0;
-    int row = 0;
-    double left = 0;
-    double right = 0;
-};
-
-bool Overlaps(const PlacedMarker& one, const PlacedMarker& other) {
-    return one.left < other.right + kGap && other.left < one.right + kGap;
-}
-
-bool Covers(const PlacedMarker& label, double x) { return x > label.left - kGap && x < label.right + kGap; }
-
-// A marker's line runs from the plot up to its label, so it must not pass
-// through a label in a row below, and labels in one row must not touch.
-bool Fits(const std::vector<PlacedMarker>& placed) {
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        // Its own line reaches it at its side, never through it.
-        if (placed[i].x > placed[i].left && placed[i].x < placed[i].right) return false;
-        for (std::size_t j = 0; j < placed.size(); ++j) {
-            if (i == j) continue;
-            if (placed[i].row == placed[j].row && Overlaps(placed[i], placed[j])) return false;
-            if (placed[j].row < placed[i].row && Covers(placed[j], placed[i].x)) return false;
-        }
-    }
-    return true;
-}
-
-// Tries every row and side for each label (three markers at most) and keeps
-// the placement with the fewest rows, labels right of their lines where it
-// can. Where none fits, each label takes a row of its own and the lines end
-// at the plot, below every label.
-std::vector<PlacedMarker> PlaceMarkers(const std::vector<std::pair<double, double>>& markers, double minLeft,
-                                       double maxRight, bool& linesReachLabels) {
-    const std::size_t n = markers.size();
-    const std::size_t choices = 2 * std::max<std::size_t>(n, 1);
-    std::size_t combinations = 1;
-    for (std::size_t i = 0; i < n; ++i) combinations *= choices;
-    std::vector<PlacedMarker> best;
-    int bestCost = -1;
-    for (std::size_t combination = 0; combination < combinations; ++combination) {
-        std::vector<PlacedMarker> placed;
-        int cost = 0;
-        std::size_t rest = combination;
-        for (const auto& [x, width] : markers) {
-            const auto row = static_cast<int>(rest % choices / 2);
-            const bool rightOfLine = rest % 2 == 0;
-            rest /= choices;
-            double left = rightOfLine ? x + kGap / 2 : x - kGap / 2 - width;
-            left = std::clamp(left, minLeft, std::max(minLeft, maxRight - width));
-            placed.push_back({x, row, left, left + width});
-            cost = std::max(cost, (row + 1) * 10) + (rightOfLine ? 0 : 1);
-        }
-        if (Fits(placed) && (bestCost < 0 || cost < bestCost)) {
-            best = placed;
-            bestCost = cost;
-        }
-    }
-    linesReachLabels = bestCost >= 0;
-    if (linesReachLabels) return best;
-    std::vector<PlacedMarker> stacked;
-    for (const auto& [x, width] : markers) {
-        const double left = std::clamp(x + kGap / 2, minLeft, std::max(minLeft, maxRight - width));
-        stacked.push_back({x, static_cast<int>(stacked.size()), left, left + width});
-    }
-    return stacked;
-}
-
-struct LegendFlow {
-    std::vector<std::pair<QRectF, QRectF>> items;  // swatch and text, from (0, 0)
-    double height = 0;
-};
-
-LegendFlow FlowLegend(const std::vector<LegendEntry>& entries, double width, const Metrics& metrics) {
-    LegendFlow flow;
-    const double line = metrics.LineHeight();
-    const double textWidth = width - kSwatchWidth - kGap;
-    double x = 0;
-    double y = 0;
-    double rowHeight = line;
-    for (const LegendEntry& entry : entries) {
-        const QSizeF size = metrics.Wrapped(Text(entry.text), textWidth);
-        const double itemWidth = kSwatchWidth + kGap + size.width();
-        if (x > 0 && x + itemWidth > width) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = line;
-        }
-        flow.items.push_back({QRectF(x, y + (line - line / 2) / 2, kSwatchWidth, line / 2),
-                              QRectF(x + kSwatchWidth + kGap, y, size.width(), size.height())});
-        rowHeight = std::max(rowHeight, size.height());
-        x += itemWidth + 3 * kGap;
-    }
-    flow.height = y + rowHeight;
-    return flow;
-}
-
-// Labels of the limit lines in the right margin, each as near its line as
-// the others let it be.
-std::vector<double> SpreadLabels(std::vector<double> centres, double line, double top, double bottom) {
-    for (std::size_t i = 0; i < centres.size(); ++i)
-        centres[i] = std::max(centres[i], i == 0 ? top + line / 2 : centres[i - 1] + line);
-    for (std::size_t i = centres.size(); i-- > 0;)
-        centres[i] = std::min(centres[i], i + 1 == centres.size() ? bottom - line / 2 : centres[i + 1] - line);
-    return centres;
 }
 
 class ChartBuilder {
@@ -259,13 +131,13 @@ private:
 
     void AddDrinkingPeriod(const Frame& frame) {
         const QRectF& plot = layout_.plot;
-        layout_.drinkingPeriod =
-            QRectF(QPointF(frame.X(0), plot.top()), QPointF(frame.X(curve_.drinkingEnd), plot.bottom()));
+        const QRectF period(QPointF(frame.X(0), plot.top()), QPointF(frame.X(curve_.drinkingEnd), plot.bottom()));
+        layout_.fills.push_back({QPolygonF(period), FillStyle::DrinkingPeriod});
         // In the widest gap between the limit lines where the words fit.
         std::vector<double> edges{plot.top(), plot.bottom()};
         for (const LimitLine& limit : curve_.limits) edges.push_back(frame.Y(limit.value));
         std::sort(edges.begin(), edges.end());
-        const double width = layout_.drinkingPeriod.width() - 2 * kGap;
+        const double width = period.width() - 2 * kGap;
         for (const QString& text :
              {QString::fromUtf8(kTrinkzeit) + QStringLiteral(": ") + QString::fromUtf8(kNotCalculatedWhileDrinking),
               QString::fromUtf8(kTrinkzeit)}) {
@@ -276,8 +148,8 @@ private:
             for (std::size_t i = 2; i < edges.size(); ++i)
                 if (edges[i] - edges[i - 1] > edges[widest] - edges[widest - 1]) widest = i;
             if (edges[widest] - edges[widest - 1] - 2 * kGap < size.height()) continue;
-            Label(QRectF(layout_.drinkingPeriod.left() + kGap, edges[widest - 1] + kGap, width, size.height()), text,
-                  kMarkerColour, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+            Label(QRectF(period.left() + kGap, edges[widest - 1] + kGap, width, size.height()), text, kMarkerColour,
+                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
             return;
         }
     }
@@ -349,13 +221,16 @@ private:
         const auto segment = [&](const CurveLine& line) {
             return QLineF(frame.At(line.startTime, line.startValue), frame.At(line.zeroTime, 0));
         };
-        layout_.range =
-            QPolygonF{frame.At(curve_.slow.startTime, curve_.slow.startValue), frame.At(curve_.slow.zeroTime, 0),
-                      frame.At(curve_.fast.zeroTime, 0), frame.At(curve_.fast.startTime, curve_.fast.startValue)};
+        layout_.fills.push_back(
+            {QPolygonF{frame.At(curve_.slow.startTime, curve_.slow.startValue), frame.At(curve_.slow.zeroTime, 0),
+                       frame.At(curve_.fast.zeroTime, 0), frame.At(curve_.fast.startTime, curve_.fast.startValue)},
+             FillStyle::RangeBand});
         Line(segment(curve_.slow), LineStyle::RangeCurve);
         Line(segment(curve_.fast), LineStyle::RangeCurve);
         Line(segment(curve_.mean), LineStyle::MeanCurve);
-        layout_.start = frame.At(curve_.mean.startTime, curve_.mean.startValue);
+        // The curve starts at the drinking end; a dot shows that it does not
+        // come from anywhere before.
+        layout_.dots.push_back({frame.At(curve_.mean.startTime, curve_.mean.startValue), DotStyle::CurveStart});
     }
 
     void AddMarkers(const Frame& frame) {

@@ -34,11 +34,41 @@ struct ChartLabel {
     int owner = -1;
 };
 
-enum class LineStyle { Axis, Limit, MeanMarker, SlowMarker, EliminatedMarker, MeanCurve, RangeCurve };
+enum class LineStyle {
+    Axis,
+    Limit,
+    MeanMarker,
+    SlowMarker,
+    EliminatedMarker,
+    MeanCurve,
+    RangeCurve,
+    // The Rückrechnung's.
+    EventMarker,
+    SampleMarker,
+    DrinkingEndMarker,
+    MinimumLine,
+    MaximumLine,
+};
 
 struct ChartLine {
     QLineF line;
     LineStyle style = LineStyle::Axis;
+};
+
+// Areas, painted first: those behind the grid, then the range over it.
+enum class FillStyle { DrinkingPeriod, NoBackCalculation, RangeBand };
+
+struct ChartFill {
+    QPolygonF area;
+    FillStyle style = FillStyle::DrinkingPeriod;
+};
+
+// Points drawn over the lines.
+enum class DotStyle { CurveStart, Measured, Minimum, Maximum };
+
+struct ChartDot {
+    QPointF centre;
+    DotStyle style = DotStyle::CurveStart;
 };
 
 struct LegendItem {
@@ -49,11 +79,10 @@ struct LegendItem {
 struct ChartLayout {
     QRectF area;
     QRectF plot;
-    QRectF drinkingPeriod;
-    QPolygonF range;           // between the slow and the fast line
-    QPointF start;             // the mean line at the drinking end
-    std::vector<QLineF> grid;  // light lines behind everything
+    std::vector<ChartFill> fills;
+    std::vector<QLineF> grid;  // light lines behind everything but the fills
     std::vector<ChartLine> lines;
+    std::vector<ChartDot> dots;
     std::vector<ChartLabel> labels;
     std::vector<LegendItem> legend;
 };

@@ -8,6 +8,13 @@ class QRectF;
 
 namespace pegelwart {
 
+struct ChartLayout;
+
+// Paints a chart laid out before: its fills, grid, lines, dots, legend
+// swatches and labels. The Verlauf and the Rückrechnung both paint through
+// it, on the screen, into the PDF and onto the printer.
+void PaintLayout(QPainter& painter, const ChartLayout& layout);
+
 // Draws the chart of a standing result into `area`: the window, the PDF and
 // the printer all paint through this one routine, so what is printed is what
 // is shown. One unit of `area` is a screen pixel on the window and a point on

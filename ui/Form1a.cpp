@@ -1,6 +1,7 @@
 #include "ui/Form1a.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "drinks/ConsumedDrinks.h"
 #include "platform/RunCommand.h"
 #include "platform/gui/WebSite.h"
+#include "ui/BackCalcWindow.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/ClickableImage.h"
 #include "ui/DigitsLineEdit.h"
@@ -51,6 +53,7 @@ void TForm1::ConnectHandlers() {
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Verlauf1, &QAction::triggered, this, &TForm1::Verlauf1Click);
+    connect(Rueckrechnung1, &QAction::triggered, this, &TForm1::Rueckrechnung1Click);
     connect(Bedienung1, &QAction::triggered, this, &TForm1::Bedienung1Click);
     connect(Hintergrund1, &QAction::triggered, this, &TForm1::Hintergrund1Click);
     connect(berPegelwart1, &QAction::triggered, this, &TForm1::berPegelwart1Click);
@@ -91,6 +94,7 @@ void TForm1::SetDocumentFolder(const std::string& folder) {
     // A report goes where the documents go.
     reportFolder_ = folder;
     if (verlauf_ != nullptr) verlauf_->SetPdfFolder(reportFolder_, documentsFolder_);
+    if (rueckrechnung_ != nullptr) rueckrechnung_->SetPdfFolder(reportFolder_, documentsFolder_);
 }
 
 void TForm1::OpenDocumentFile(const std::string& fileName) {
@@ -120,6 +124,18 @@ void TForm1::Verlauf1Click() {
             connect(this, &TForm1::ResultChanged, verlauf_, &VerlaufWindow::ShowResult);
         }
         verlauf_->Open();
+    });
+}
+
+void TForm1::Rueckrechnung1Click() {
+    RunCommand(dialogs_, [this] {
+        if (rueckrechnung_ == nullptr) {
+            rueckrechnung_ = new BackCalcWindow(dialogs_, calculation_.format, QDate::currentDate(), this);
+            rueckrechnung_->SetPdfFolder(reportFolder_, documentsFolder_);
+            rueckrechnung_->ShowResult(calculation_.result);
+            connect(this, &TForm1::ResultChanged, rueckrechnung_, &BackCalcWindow::ShowResult);
+        }
+        rueckrechnung_->Open();
     });
 }
 

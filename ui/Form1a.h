@@ -29,6 +29,7 @@ class DigitsLineEdit;
 class DocumentFileDialog;
 class PairRadioButton;
 class ResultField;
+class BackCalcWindow;
 class VerlaufWindow;
 
 // The main window: it shows the calculation's form (calculation.form), each
@@ -139,6 +140,7 @@ public:
     QAction* Exit1;
     QMenu* Ansicht1;
     QAction* Verlauf1;
+    QAction* Rueckrechnung1;
     QMenu* Help1;
     QAction* Bedienung1;
     QAction* Hintergrund1;
@@ -163,6 +165,7 @@ public Q_SLOTS:
     void Save1Click();
     void Exit1Click();
     void Verlauf1Click();
+    void Rueckrechnung1Click();
     void Bedienung1Click();
     void Hintergrund1Click();
     void berPegelwart1Click();
@@ -201,12 +204,13 @@ private:
     ModalDialog& aboutBox_;
     // Built when first opened; it closes with this window.
     VerlaufWindow* verlauf_ = nullptr;
+    BackCalcWindow* rueckrechnung_ = nullptr;
     // Shared by OpenDialog1 and SaveDialog1, which never use it once it is gone.
     NextDocumentFolder documentFolder_;
     // Set while the window shows a change of the form, whose widget signals
     // are then no edits of the user.
     bool showingForm_ = false;
-    // Where the Verlauf's first "Als PDF sichern…" starts, and the documents
+    // Where the first "Als PDF sichern…" of the Verlauf and the Rückrechnung starts, and the documents
     // folder that stands in for a folder the dialog cannot name (bytes).
     std::string reportFolder_;
     std::string documentsFolder_;

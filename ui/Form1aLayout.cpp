@@ -189,6 +189,8 @@ void TForm1::CreateMenu() {
     Ansicht1 = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
     Verlauf1 = MakeAction(Ansicht1, "Verlauf1", QStringLiteral("&Verlauf…"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Rueckrechnung1 =
+        MakeAction(Ansicht1, "Rueckrechnung1", QStringLiteral("&Rückrechnung…"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
     Help1 = menuBar()->addMenu(QStringLiteral("Hilfe"));
     Help1->setObjectName(QStringLiteral("Help1"));

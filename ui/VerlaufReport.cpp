@@ -1,6 +1,5 @@
 #include "ui/VerlaufReport.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,11 +8,9 @@
 #include <QPdfWriter>
 
 #include "verlauf/VerlaufTexts.h"
-#include "document/DocumentMessages.h"
 #include "platform/PlatformError.h"
-#include "platform/SafeFile.h"
 #include "ui/ChartPainter.h"
-#include "ui/PdfAuthor.h"
+#include "ui/PdfFile.h"
 
 namespace pegelwart {
 
@@ -156,25 +153,13 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
 }
 
 QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& format, const QDateTime& printedAt) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromUtf8(kReportTitel));
-        writer.setCreator(QStringLiteral("Pegelwart"));
-        PaintReport(writer, result, format, printedAt, ReportMedium::File);
-    }
-    return WithAuthor(buffer.data(), QStringLiteral("Pegelwart"));
+    return PdfInMemory(QString::fromUtf8(kReportTitel),
+                       [&](QPdfWriter& writer) { PaintReport(writer, result, format, printedAt, ReportMedium::File); });
 }
 
 void SaveReportPdf(const std::string& fileName, const CalculationResult& result, const FormatSettings& format,
                    const QDateTime& printedAt) {
-    const QByteArray bytes = ReportPdf(result, format, printedAt);
-    // Kept by the user as a document is: through a link into its target, and
-    // flushed with its name.
-    if (!ReplaceFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     Durability::ContentAndName, AtLink::WriteTarget))
-        throw PlatformError(CannotWriteMessage(fileName));
+    WritePdfFile(fileName, ReportPdf(result, format, printedAt));
 }
 
 }  // namespace pegelwart

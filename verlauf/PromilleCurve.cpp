@@ -138,14 +138,25 @@ void AddMarkers(const CalculationResult& result, PromilleCurve& curve, const For
 }
 
 void AddPromilleAxis(PromilleCurve& curve, const FormatSettings& format) {
-    const double highest = std::max({kLowestAxis, curve.mean.startValue * kHeadroom, curve.fast.startValue * kHeadroom,
-                                     curve.slow.startValue * kHeadroom});
+    PromilleScale scale =
+        PromilleScaleTo(std::max({kLowestAxis, curve.mean.startValue * kHeadroom, curve.fast.startValue * kHeadroom,
+                                  curve.slow.startValue * kHeadroom}),
+                        format);
+    curve.promilleEnd = scale.end;
+    curve.promille = std::move(scale.ticks);
+    curve.limits = std::move(scale.limits);
+}
+
+}  // namespace
+
+PromilleScale PromilleScaleTo(double highest, const FormatSettings& format) {
     const PromilleAxis axis = NiceStep(highest);
     const int steps = static_cast<int>(std::ceil(highest / axis.step - kSameTime));
-    curve.promilleEnd = steps * axis.step;
+    PromilleScale scale;
+    scale.end = steps * axis.step;
     for (int i = 0; i <= steps; ++i) {
         const double value = i * axis.step;
-        curve.promille.push_back({value, FloatToStrFixed(value, axis.decimals, format), {}, 0});
+        scale.ticks.push_back({value, FloatToStrFixed(value, axis.decimals, format), {}, 0});
     }
     const std::pair<double, const char*> limits[] = {
         {kLimitImpairment, "strafbar bei Ausfallerscheinungen"},
@@ -154,11 +165,10 @@ void AddPromilleAxis(PromilleCurve& curve, const FormatSettings& format) {
         {kLimitMpu, "MPU"},
     };
     for (const auto& [value, meaning] : limits)
-        if (value <= curve.promilleEnd + kSameTime)
-            curve.limits.push_back({value, PromilleText(value, format), PromilleText(value, format) + " – " + meaning});
+        if (value <= scale.end + kSameTime)
+            scale.limits.push_back({value, PromilleText(value, format), PromilleText(value, format) + " – " + meaning});
+    return scale;
 }
-
-}  // namespace
 
 std::optional<double> CurveLine::TimeAt(double level) const {
     if (startValue <= level) return std::nullopt;

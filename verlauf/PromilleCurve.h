@@ -89,6 +89,16 @@ struct PromilleCurve {
     std::string zeroNote;
 };
 
+// A per mille axis from 0 to at least `highest` in about six steps of 1, 2,
+// 2,5 or 5 × 10^k, and the limits that fit on it, lowest first. The
+// Rückrechnung draws its chart on the same axis.
+struct PromilleScale {
+    double end = 0;
+    std::vector<AxisTick> ticks;
+    std::vector<LimitLine> limits;
+};
+PromilleScale PromilleScaleTo(double highest, const FormatSettings& format);
+
 // The geometry of a standing result.
 PromilleCurve CurveFor(const CalculationResult& result, const FormatSettings& format);
 

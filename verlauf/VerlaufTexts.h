@@ -33,7 +33,17 @@ std::string MethodeUndGeschlecht(const CalculationResult& result);
 // "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰".
 std::string KopfZeile(const CalculationResult& result, const FormatSettings& format);
 
-enum class LegendSwatch { MeanLine, RangeBand, DrinkingPeriod, LimitLine };
+// The Verlauf's kinds, then those of the Rückrechnung's chart.
+enum class LegendSwatch {
+    MeanLine,
+    RangeBand,
+    DrinkingPeriod,
+    LimitLine,
+    MeasuredPoint,
+    MinimumLine,
+    MaximumLine,
+    NoBackCalculation,
+};
 
 struct LegendEntry {
     LegendSwatch swatch = LegendSwatch::MeanLine;

@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include "ChartLayoutFaults.h"
 #include "tests/support/ExampleResults.h"
+#include "backcalc/BackCalcCase.h"
+#include "ui/BackCalcChartLayout.h"
 #include "ui/ChartLayout.h"
 
 // Wherever the chart is drawn, from the window's smallest size to a
@@ -11,73 +14,23 @@ namespace {
 using pegelwart::CalculationResult;
 using pegelwart::ChartLabel;
 using pegelwart::ChartLayout;
+using pegelwart::test::Faults;
 using pegelwart::test::ResultFrom;
 using pegelwart::test::ResultTimes;
+
+pegelwart::WallTime At(int day, int hour, int minute) { return pegelwart::WallTimeOf(2024, 3, day, hour, minute, 60); }
+
+int Winter(std::int64_t) { return 60; }
+
+// The Rückrechnung's chart of a case, compared with `calculation` when it stands.
+pegelwart::BackCalcChart BackCalcChartOf(const pegelwart::BackCalcInput& input,
+                                         const CalculationResult& calculation = {}) {
+    return pegelwart::CaseFor(input, calculation, pegelwart::FormatSettings{','}, Winter).chart;
+}
 
 CalculationResult Aged(CalculationResult result, double age) {
     result.alter = age;
     return result;
-}
-
-// Whether `line` runs through the inside of `rect` (touching its edge is not covering it).
-bool Crosses(const QLineF& line, const QRectF& rect) {
-    const QRectF inside = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (inside.isEmpty()) return false;
-    // Clipped to the rectangle, parameter by parameter (Liang-Barsky).
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = line.dx();
-    const double dy = line.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {line.x1() - inside.left(), inside.right() - line.x1(), line.y1() - inside.top(),
-                        inside.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 < t1;
-}
-
-bool Cover(const QRectF& a, const QRectF& b) {
-    const QRectF both = a.intersected(b);
-    return both.width() > 0.5 && both.height() > 0.5;
-}
-
-QString Describe(const ChartLabel& label) {
-    return QStringLiteral("\"%1\" at %2,%3 %4x%5")
-        .arg(label.text)
-        .arg(label.rect.x())
-        .arg(label.rect.y())
-        .arg(label.rect.width())
-        .arg(label.rect.height());
-}
-
-// Every fault of the layout, one line each; empty when there is none.
-QStringList Faults(const ChartLayout& layout) {
-    QStringList faults;
-    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-        const ChartLabel& label = layout.labels[i];
-        if (!layout.area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label.rect))
-            faults << "outside the chart: " + Describe(label);
-        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
-            if (Cover(label.rect, layout.labels[j].rect))
-                faults << Describe(label) + " covers " + Describe(layout.labels[j]);
-        // A line ends at the side of its own label, and runs through no label.
-        for (std::size_t k = 0; k < layout.lines.size(); ++k)
-            if (Crosses(layout.lines[k].line, label.rect))
-                faults << QStringLiteral("line %1 runs through ").arg(k) + Describe(label);
-    }
-    for (const pegelwart::LegendItem& item : layout.legend)
-        if (!layout.area.contains(item.swatch)) faults << "legend swatch outside the chart";
-    if (layout.plot.height() < 100) faults << QStringLiteral("plot only %1 high").arg(layout.plot.height());
-    return faults;
 }
 
 }  // namespace
@@ -111,6 +64,50 @@ private Q_SLOTS:
             const QStringList faults = Faults(layout);
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("%1x%2:\n").arg(size.width()).arg(size.height()) + faults.join('\n')));
+        }
+    }
+
+    void backCalculationChartToo_data() {
+        QTest::addColumn<pegelwart::BackCalcChart>("chart");
+        const CalculationResult example = pegelwart::test::WorkedExample();
+        const pegelwart::BackCalcInput issue{92, At(9, 2, 10), At(9, 0, 45), std::nullopt};
+        QTest::newRow("issue case") << BackCalcChartOf(issue);
+        QTest::newRow("issue case with the calculation") << BackCalcChartOf(issue, example);
+        QTest::newRow("known end, the minimum bends")
+            << BackCalcChartOf({50, At(10, 3, 30), At(9, 23, 45), At(9, 23, 30)}, example);
+        QTest::newRow("Nachtrunk") << BackCalcChartOf({92, At(9, 2, 10), At(9, 0, 45), At(9, 1, 0)});
+        QTest::newRow("event after the sample") << BackCalcChartOf({92, At(9, 2, 10), At(9, 2, 30), std::nullopt});
+        QTest::newRow("a day between") << BackCalcChartOf({10, At(10, 2, 10), At(9, 2, 10), std::nullopt}, example);
+        QTest::newRow("event at the sample") << BackCalcChartOf({250, At(9, 2, 10), At(9, 2, 10), std::nullopt});
+        QTest::newRow("end long before") << BackCalcChartOf({75, At(10, 3, 5), At(9, 23, 30), At(9, 12, 0)}, example);
+        QTest::newRow("5 per mille") << BackCalcChartOf({500, At(9, 6, 0), At(9, 1, 0), At(8, 22, 0)});
+    }
+
+    // The same check for the Rückrechnung's chart, at the window's sizes and
+    // on the report's page; where the two hours are shaded, they are named.
+    void backCalculationChartToo() {
+        QFETCH(pegelwart::BackCalcChart, chart);
+        const QSizeF sizes[] = {{560, 400}, {620, 420}, {1896, 960}, {493, 330}, {700, 600}};
+        for (const QSizeF& size : sizes) {
+            const ChartLayout layout = pegelwart::LayoutBackCalcChart(QRectF(QPointF(3, 5), size), chart, nullptr);
+            const QStringList faults = Faults(layout);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("%1x%2:\n").arg(size.width()).arg(size.height()) + faults.join('\n')));
+            // Where the two hours are shaded wide enough, they are named, inside the shading.
+            const auto named = std::find_if(layout.labels.begin(), layout.labels.end(), [](const ChartLabel& label) {
+                return label.text == QStringLiteral("keine Rückrechnung");
+            });
+            const auto shaded = std::find_if(
+                layout.fills.begin(), layout.fills.end(),
+                [](const pegelwart::ChartFill& fill) { return fill.style == pegelwart::FillStyle::NoBackCalculation; });
+            QCOMPARE(shaded != layout.fills.end(), chart.noBackCalculation.has_value());
+            if (named != layout.labels.end()) {
+                QVERIFY(shaded != layout.fills.end());
+                QVERIFY(shaded->area.boundingRect().contains(named->rect));
+            } else if (shaded != layout.fills.end()) {
+                QVERIFY2(shaded->area.boundingRect().width() < 100,
+                         qPrintable(QStringLiteral("%1x%2: not named").arg(size.width()).arg(size.height())));
+            }
         }
     }
 

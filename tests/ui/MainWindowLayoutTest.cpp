@@ -339,6 +339,7 @@ void MainWindowLayoutTest::menu_data() {
     QTest::newRow("Save1") << "File1" << QStringLiteral("Sich&ern") << "Strg+S";
     QTest::newRow("Exit1") << "File1" << QStringLiteral("Exit") << "Strg+X";
     QTest::newRow("Verlauf1") << "Ansicht1" << QStringLiteral("&Verlauf…") << "Strg+G";
+    QTest::newRow("Rueckrechnung1") << "Ansicht1" << QStringLiteral("&Rückrechnung…") << "Strg+R";
     QTest::newRow("Bedienung1") << "Help1" << QStringLiteral("Be&dienung (online)") << "";
     QTest::newRow("Hintergrund1") << "Help1" << QStringLiteral("&Infos (online)") << "";
     QTest::newRow("berPegelwart1") << "Help1" << QStringLiteral("Über P&egelwart") << "";
@@ -369,7 +370,7 @@ void MainWindowLayoutTest::menuOrder() {
     QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("File"));
     QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Ansicht"));
     QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("Hilfe"));
-    QCOMPARE(names(form_->window.Ansicht1->actions()), (QStringList{"Verlauf1"}));
+    QCOMPARE(names(form_->window.Ansicht1->actions()), (QStringList{"Verlauf1", "Rueckrechnung1"}));
     QCOMPARE(names(form_->window.File1->actions()), (QStringList{"New1", "N1", "Open1", "Save1", "N2", "Exit1"}));
     QCOMPARE(names(form_->window.Help1->actions()), (QStringList{"Bedienung1", "Hintergrund1", "N3", "berPegelwart1"}));
     for (const QAction* separator : {form_->window.N1, form_->window.N2, form_->window.N3})

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QHelpEvent>
 #include <QFile>
@@ -12,6 +14,8 @@
 
 #include "MainWindowFixture.h"
 #include "tests/support/ExampleResults.h"
+#include "ui/BackCalcReport.h"
+#include "ui/BackCalcWindow.h"
 #include "ui/ChoiceComboBox.h"
 #include "ui/DigitsLineEdit.h"
 #include "ui/VerlaufReport.h"
@@ -113,13 +117,41 @@ CalculationResult Aged(CalculationResult result, double age) {
     return result;
 }
 
+// The Rückrechnung's inputs as typed.
+struct BackCalcTyped {
+    const char* measured;
+    QDate sampleDate;
+    const char* sample;
+    QDate eventDate;
+    const char* event;
+    const char* end;  // nullptr: unknown
+};
+
+void Enter(pegelwart::BackCalcWindow& window, const BackCalcTyped& typed) {
+    window.MeasuredEdit->setText(QString::fromUtf8(typed.measured));
+    window.SampleDate->setDate(typed.sampleDate);
+    window.SampleTime->setText(QString::fromUtf8(typed.sample));
+    window.EventDate->setDate(typed.eventDate);
+    window.EventTime->setText(QString::fromUtf8(typed.event));
+    window.EndUnknown->setChecked(typed.end == nullptr);
+    if (typed.end != nullptr) window.EndTime->setText(QString::fromUtf8(typed.end));
+}
+
+const QDate kCaseDay(2024, 3, 9);
+// The issue's case: 0,92 ‰ at 2:10, the event at 0:45, the end unknown.
+const BackCalcTyped kIssueCase{"0,92", kCaseDay, "2:10", kCaseDay, "0:45", nullptr};
+
 }  // namespace
 
 class VisualTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { pegelwart::test::PrepareApplication(); }
+    void initTestCase() {
+        // The Rückrechnung reads the local clock's offset: one zone for every machine.
+        qputenv("TZ", "UTC");
+        pegelwart::test::PrepareApplication();
+    }
 
     void resultFieldsShowTheirBeginning() {
         pegelwart::test::MainWindowUnderTest form;
@@ -160,6 +192,56 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY_REFERENCE(window.grab().toImage(), QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    void backCalcWindow_data() {
+        QTest::addColumn<BackCalcTyped>("typed");
+        QTest::addColumn<CalculationResult>("calculation");
+        QTest::newRow("rueckrechnung") << kIssueCase << pegelwart::test::WorkedExample();
+        // A known end at 21:00, the sample the next morning: the minimum line bends where the two hours end.
+        QTest::newRow("rueckrechnung-naechster-tag")
+            << BackCalcTyped{"0,75", kCaseDay.addDays(1), "3:05", kCaseDay, "23:30", "21:00"}
+            << pegelwart::NoResult(pegelwart::NoResultReason::NotYetCalculated);
+        // Drinking after the event: no values, said why.
+        QTest::newRow("rueckrechnung-nachtrunk") << BackCalcTyped{"0,92", kCaseDay, "2:10", kCaseDay, "0:45", "1:00"}
+                                                 << pegelwart::NoResult(pegelwart::NoResultReason::NotYetCalculated);
+        QTest::newRow("rueckrechnung-leer") << BackCalcTyped{"", kCaseDay, "", kCaseDay, "", nullptr}
+                                            << pegelwart::NoResult(pegelwart::NoResultReason::NotYetCalculated);
+    }
+
+    void backCalcWindow() {
+        QFETCH(BackCalcTyped, typed);
+        QFETCH(CalculationResult, calculation);
+        pegelwart::test::FakeUserDialogs dialogs;
+        const pegelwart::FormatSettings format{','};
+        pegelwart::BackCalcWindow window(dialogs, format, kCaseDay);
+        window.ShowResult(calculation);
+        Enter(window, typed);
+        window.resize(1000, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY_REFERENCE(window.grab().toImage(), QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    void backCalcReportPage() {
+        pegelwart::test::FakeUserDialogs dialogs;
+        const pegelwart::FormatSettings format{','};
+        pegelwart::BackCalcWindow window(dialogs, format, kCaseDay);
+        window.ShowResult(pegelwart::test::WorkedExample());
+        Enter(window, kIssueCase);
+        QVERIFY(window.Shown());
+        QTemporaryDir folder;
+        QFile pdf(QDir(folder.path()).filePath(QStringLiteral("rueckrechnung.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write(pegelwart::BackCalcReportPdf(*window.Shown(), format, kMadeAt));
+        pdf.close();
+        QProcess pdftoppm;
+        const QString page = QDir(folder.path()).filePath(QStringLiteral("seite"));
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                                    QStringLiteral("-singlefile"), pdf.fileName(), page});
+        QVERIFY(pdftoppm.waitForFinished());
+        QCOMPARE(pdftoppm.exitCode(), 0);
+        QVERIFY_REFERENCE(QImage(page + ".png"), QStringLiteral("rueckrechnung-bericht"));
     }
 
     void reportPage() {
