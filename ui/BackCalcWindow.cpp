@@ -291,29 +291,15 @@ void BackCalcWindow::ConnectInputs() {
 
 void BackCalcWindow::Open() {
     if (!placed_) {
-        PlaceBesideParent();
+        // The size it opens at shows a case whole; it is made smaller only
+        // where the screen itself is smaller, and then scrolls.
+        PlaceBesideParent(*this, size().expandedTo(minimumSize()));
         MeasuredEdit->setFocus();
     }
     placed_ = true;
     show();
     raise();
     activateWindow();
-}
-
-// Without a window manager the window would open at 0,0, over the main window.
-void BackCalcWindow::PlaceBesideParent() {
-    const QWidget* main = parentWidget();
-    QScreen* screen = main != nullptr ? main->screen() : this->screen();
-    const QRect available = screen->availableGeometry();
-    const QSize frame = main != nullptr ? main->frameGeometry().size() - main->geometry().size() : QSize();
-    // The size it opens at shows a case whole; it is made smaller only
-    // where the screen itself is smaller, and then scrolls.
-    const QSize smallest = size().expandedTo(minimumSize()).boundedTo(available.size() - frame);
-    const QSize wanted = size().boundedTo(available.size() - frame).expandedTo(smallest);
-    const QRect beside = main != nullptr ? main->frameGeometry() : QRect();
-    const QRect placed = BesideOnScreen(wanted + frame, smallest + frame, beside, available);
-    resize(placed.size() - frame);
-    move(placed.topLeft());
 }
 
 void BackCalcWindow::SetPdfFolder(const std::string& folder, const std::string& standIn) {

@@ -87,7 +87,6 @@ private:
     void ConnectInputs();
     void Recalculate();
     void ShowCase();
-    void PlaceBesideParent();
 
     UserDialogs& dialogs_;
     const FormatSettings& format_;

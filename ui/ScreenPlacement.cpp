@@ -1,6 +1,8 @@
 #include "ui/ScreenPlacement.h"
 
+#include <QScreen>
 #include <QStyle>
+#include <QWidget>
 #include <algorithm>
 
 namespace pegelwart {
@@ -51,6 +53,18 @@ QRect BesideOnScreen(const QSize& size, const QSize& smallest, const QRect& besi
         }
     }
     return best;
+}
+
+void PlaceBesideParent(QWidget& window, const QSize& smallest) {
+    const QWidget* main = window.parentWidget();
+    const QRect available = (main != nullptr ? main->screen() : window.screen())->availableGeometry();
+    const QSize frame = main != nullptr ? main->frameGeometry().size() - main->geometry().size() : QSize();
+    const QSize least = smallest.boundedTo(available.size() - frame);
+    const QSize wanted = window.size().boundedTo(available.size() - frame).expandedTo(least);
+    const QRect beside = main != nullptr ? main->frameGeometry() : QRect();
+    const QRect placed = BesideOnScreen(wanted + frame, least + frame, beside, available);
+    window.resize(placed.size() - frame);
+    window.move(placed.topLeft());
 }
 
 }  // namespace pegelwart

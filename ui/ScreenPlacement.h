@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace pegelwart {
 
 // Where a window of `size` goes in a screen's `available` area: centred, but
@@ -16,5 +18,10 @@ QRect CentredOnScreen(const QSize& size, const QRect& available);
 // little of it as it can; always inside `available`, as far as it is not
 // larger.
 QRect BesideOnScreen(const QSize& size, const QSize& smallest, const QRect& beside, const QRect& available);
+
+// Places a tool window by BesideOnScreen beside its parent (without a window
+// manager it would open at 0,0, over it), at its size, made no smaller than
+// `smallest` unless the screen is.
+void PlaceBesideParent(QWidget& window, const QSize& smallest);
 
 }  // namespace pegelwart

@@ -93,25 +93,11 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
 VerlaufWindow::~VerlaufWindow() = default;
 
 void VerlaufWindow::Open() {
-    if (!placed_) PlaceBesideParent();
+    if (!placed_) PlaceBesideParent(*this, minimumSizeHint().expandedTo(minimumSize()));
     placed_ = true;
     show();
     raise();
     activateWindow();
-}
-
-// Without a window manager the window would open at 0,0, over the main window.
-void VerlaufWindow::PlaceBesideParent() {
-    const QWidget* main = parentWidget();
-    QScreen* screen = main != nullptr ? main->screen() : this->screen();
-    const QRect available = screen->availableGeometry();
-    const QSize frame = main != nullptr ? main->frameGeometry().size() - main->geometry().size() : QSize();
-    const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
-    const QSize wanted = size().boundedTo(available.size() - frame).expandedTo(smallest);
-    const QRect beside = main != nullptr ? main->frameGeometry() : QRect();
-    const QRect placed = BesideOnScreen(wanted + frame, smallest + frame, beside, available);
-    resize(placed.size() - frame);
-    move(placed.topLeft());
 }
 
 void VerlaufWindow::SetPdfFolder(const std::string& folder, const std::string& standIn) {

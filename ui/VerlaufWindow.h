@@ -48,8 +48,6 @@ public:
     QPushButton* PdfButton;
 
 private:
-    void PlaceBesideParent();
-
     UserDialogs& dialogs_;
     const FormatSettings& format_;
     NextDocumentFolder pdfFolder_;
