@@ -163,7 +163,7 @@ std::vector<std::string> DrinksCheckTexts(const CalculationResult& calculation, 
         case DrinksVerdict::Below: verdict += " liegt unter diesem Bereich: weniger getrunken, oder früher."; break;
     }
     return {
-        "Verglichen mit der Berechnung im Hauptfenster: " + MethodeUndGeschlecht(calculation) + " – " +
+        "Verglichen mit der Berechnung im Hauptfenster: " + MethodAndSex(calculation) + " – " +
             FloatToStr(calculation.alkoholInGramm, format) + " g Alkohol – Trinkzeit " + ClockTextAt(calculation, 0) +
             " bis " + end + ".",
         "Die Berechnung hat kein Datum: Ihr Trinkende (" + end + ") gilt als das letzte vor der Blutentnahme, am " +

@@ -15,8 +15,8 @@ namespace pegelwart {
 // the inputs and the results alone. The window, the chart's description for
 // screen readers and the report all say the same numbers in the same words.
 
-inline constexpr const char* kRueckrechnungTitel = "Rückrechnung – Pegelwart";
-inline constexpr const char* kRueckrechnungBericht = "Pegelwart – Rückrechnung einer Blutprobe";
+inline constexpr const char* kBackCalcTitle = "Rückrechnung – Pegelwart";
+inline constexpr const char* kBackCalcReportTitle = "Pegelwart – Rückrechnung einer Blutprobe";
 inline constexpr const char* kMindestwertFrage = "Mindestwert (für die Frage der Fahrtüchtigkeit)";
 inline constexpr const char* kHoechstwertFrage = "Höchstwert (für die Frage der Schuldfähigkeit)";
 inline constexpr const char* kKeinGutachten =

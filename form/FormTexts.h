@@ -10,7 +10,7 @@ inline constexpr const char* kDrinkingEnd = "Trinkende";
 
 // The maker's notice, in the main window on two lines (split after
 // kMakersNoticeBreak bytes), in the Verlauf and on the report on one.
-inline constexpr const char* kKeineGarantie = "Quendrik übernimmt keine Garantie für die berechneten Werte !";
+inline constexpr const char* kMakersNotice = "Quendrik übernimmt keine Garantie für die berechneten Werte !";
 inline constexpr int kMakersNoticeBreak = 26;
 
 }  // namespace pegelwart

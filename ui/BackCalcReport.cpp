@@ -97,7 +97,7 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
     const double height = device.height() / scale;
     PageWriter page(painter, device.width() / scale);
 
-    page.Line(QString::fromUtf8(kRueckrechnungBericht), ReportFont(17, true));
+    page.Line(QString::fromUtf8(kBackCalcReportTitle), ReportFont(17, true));
     page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
                   .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
                        printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
@@ -138,14 +138,14 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
                                 return all;
                             }());
     foot += measure(sources, ReportFont(7)) + kParagraph;
-    foot += measure(QString::fromUtf8(kKeineGarantie), ReportFont(10, true));
+    foot += measure(QString::fromUtf8(kMakersNotice), ReportFont(10, true));
     foot += measure(QString::fromUtf8(kKeinGutachten), ReportFont(9));
     const double chartHeight = height - page.Y() - foot;
     PaintLayout(painter, LayoutBackCalcChart(QRectF(0, page.Y(), width, chartHeight), one.chart, &device));
     page.Gap(chartHeight + kParagraph);
     page.Line(sources, ReportFont(7), kGrey);
     page.Gap();
-    page.Line(QString::fromUtf8(kKeineGarantie), ReportFont(10, true), kRed);
+    page.Line(QString::fromUtf8(kMakersNotice), ReportFont(10, true), kRed);
     page.Line(QString::fromUtf8(kKeinGutachten), ReportFont(9));
 }
 
@@ -156,12 +156,12 @@ void PaintBackCalcReport(QPagedPaintDevice& device, const BackCalcCase& one, con
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&device)) throw PlatformError(kReportNichtDruckbar);
+    if (!painter.begin(&device)) throw PlatformError(kReportNotPrintable);
     PaintTheReport(painter, device, one, format, printedAt, medium);
 }
 
 QByteArray BackCalcReportPdf(const BackCalcCase& one, const FormatSettings& format, const QDateTime& printedAt) {
-    return PdfInMemory(QString::fromUtf8(kRueckrechnungBericht), [&](QPdfWriter& writer) {
+    return PdfInMemory(QString::fromUtf8(kBackCalcReportTitle), [&](QPdfWriter& writer) {
         PaintBackCalcReport(writer, one, format, printedAt, ReportMedium::File);
     });
 }

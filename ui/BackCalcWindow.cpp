@@ -93,7 +93,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 QLabel* MakeNotice(QWidget* parent) {
     auto* notice = new QLabel(
         QStringLiteral("<b>%1</b><br>%2")
-            .arg(QString::fromUtf8(kKeineGarantie).toHtmlEscaped(), QString::fromUtf8(kKeinGutachten).toHtmlEscaped()),
+            .arg(QString::fromUtf8(kMakersNotice).toHtmlEscaped(), QString::fromUtf8(kKeinGutachten).toHtmlEscaped()),
         parent);
     notice->setObjectName(QStringLiteral("Notice"));
     notice->setWordWrap(true);
@@ -134,7 +134,7 @@ std::optional<WallTime> ReadMoment(const QDateEdit* date, const QLineEdit* time,
 BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& format, const QDate& today, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), format_(format) {
     setObjectName(QStringLiteral("Rueckrechnung"));
-    setWindowTitle(QString::fromUtf8(kRueckrechnungTitel));
+    setWindowTitle(QString::fromUtf8(kBackCalcTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMaximumSize(kLargest);
 

@@ -124,7 +124,7 @@ private:
 
     void AddHeader() {
         const QRectF& area = layout_.area;
-        const QString text = metrics_.Elided(Text(KopfZeile(result_, format_)), area.width(), true);
+        const QString text = metrics_.Elided(Text(ChartHeading(result_, format_)), area.width(), true);
         Label(QRectF(area.left(), area.top(), area.width(), line_), text, kTextColour, Qt::AlignLeft | Qt::AlignVCenter,
               true);
     }
@@ -138,9 +138,9 @@ private:
         for (const LimitLine& limit : curve_.limits) edges.push_back(frame.Y(limit.value));
         std::sort(edges.begin(), edges.end());
         const double width = period.width() - 2 * kGap;
-        for (const QString& text :
-             {QString::fromUtf8(kTrinkzeit) + QStringLiteral(": ") + QString::fromUtf8(kNotCalculatedWhileDrinking),
-              QString::fromUtf8(kTrinkzeit)}) {
+        for (const QString& text : {QString::fromUtf8(kDrinkingPeriodName) + QStringLiteral(": ") +
+                                        QString::fromUtf8(kNotCalculatedWhileDrinking),
+                                    QString::fromUtf8(kDrinkingPeriodName)}) {
             if (width <= 0) return;
             const QSizeF size = metrics_.Wrapped(text, width);
             if (size.width() > width) continue;

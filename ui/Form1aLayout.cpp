@@ -295,9 +295,9 @@ void TForm1::CreateResultBand(QWidget* client) {
     GroupBox1->setFont(ClassicFont(8, true));
     SetTextColor(GroupBox1, kRed);
     Label24 =
-        MakeLabel(GroupBox1, "Label24", QString::fromUtf8(kKeineGarantie, kMakersNoticeBreak), {8, 21}, ClassicFont(8));
-    Label25 = MakeLabel(GroupBox1, "Label25", QString::fromUtf8(kKeineGarantie + kMakersNoticeBreak), {8, 36},
-                        ClassicFont(8));
+        MakeLabel(GroupBox1, "Label24", QString::fromUtf8(kMakersNotice, kMakersNoticeBreak), {8, 21}, ClassicFont(8));
+    Label25 =
+        MakeLabel(GroupBox1, "Label25", QString::fromUtf8(kMakersNotice + kMakersNoticeBreak), {8, 36}, ClassicFont(8));
 }
 
 // A screen reader names a control by its accessible name; the labels beside

@@ -27,7 +27,7 @@ PegelwartPrintFunction PrintModuleEntry(const std::string& modulePath, std::ostr
     if (module != nullptr && entry == nullptr) refusal = modulePath + " hat keinen Einstieg " + kPegelwartPrintSymbol;
     if (entry == nullptr) {
         err << "pegelwart: Das Druckmodul " << modulePath << " wird nicht geladen: " << refusal << "\n";
-        throw PlatformError(kReportNichtDruckbar);
+        throw PlatformError(kReportNotPrintable);
     }
     return reinterpret_cast<PegelwartPrintFunction>(entry);
 }

@@ -82,11 +82,11 @@ void WriteInputs(PageWriter& page, const ReportTexts& texts) {
     const std::size_t leftRows = 4;
     const double right = page.Width() * 0.38;
     for (std::size_t i = 0; i < leftRows; ++i) {
-        std::vector<std::pair<double, QString>> cells{{0, Text(texts.eingaben[i].label)},
-                                                      {75, Text(texts.eingaben[i].wert)}};
-        if (leftRows + i < texts.eingaben.size()) {
-            cells.push_back({right, Text(texts.eingaben[leftRows + i].label)});
-            cells.push_back({right + 120, Text(texts.eingaben[leftRows + i].wert)});
+        std::vector<std::pair<double, QString>> cells{{0, Text(texts.inputs[i].label)},
+                                                      {75, Text(texts.inputs[i].value)}};
+        if (leftRows + i < texts.inputs.size()) {
+            cells.push_back({right, Text(texts.inputs[leftRows + i].label)});
+            cells.push_back({right + 120, Text(texts.inputs[leftRows + i].value)});
         }
         page.Row(cells, ReportFont(10));
     }
@@ -100,21 +100,21 @@ void WriteDrinks(PageWriter& page, const ReportTexts& texts) {
               {amount, QStringLiteral("Milliliter")},
               {amount + 70, QStringLiteral("Gramm")}},
              ReportFont(9, true), grams);
-    const bool cut = texts.getraenke.size() > kMostDrinks;
-    const std::size_t shown = cut ? kMostDrinks - 1 : texts.getraenke.size();
+    const bool cut = texts.drinks.size() > kMostDrinks;
+    const std::size_t shown = cut ? kMostDrinks - 1 : texts.drinks.size();
     for (std::size_t i = 0; i < shown; ++i) {
-        const ReportDrink& drink = texts.getraenke[i];
-        page.Row({{0, Text(drink.zeile)}, {amount, Text(drink.milliliter)}, {amount + 70, Text(drink.gramm)}},
+        const ReportDrink& drink = texts.drinks[i];
+        page.Row({{0, Text(drink.line)}, {amount, Text(drink.millilitres)}, {amount + 70, Text(drink.grams)}},
                  ReportFont(10), grams);
     }
-    if (cut) page.Line(QStringLiteral("… und %1 weitere Getränke").arg(texts.getraenke.size() - shown), ReportFont(10));
-    page.Row({{0, Text(texts.summe.label)}, {amount + 70, Text(texts.summe.wert)}}, ReportFont(10, true), grams);
+    if (cut) page.Line(QStringLiteral("… und %1 weitere Getränke").arg(texts.drinks.size() - shown), ReportFont(10));
+    page.Row({{0, Text(texts.total.label)}, {amount + 70, Text(texts.total.value)}}, ReportFont(10, true), grams);
 }
 
 void WriteResults(PageWriter& page, const ReportTexts& texts) {
     page.Line(QStringLiteral("Resultate"), ReportFont(11, true));
-    for (const ReportLine& line : texts.ergebnisse)
-        page.Row({{0, Text(line.label + " :")}, {215, Text(line.wert)}}, ReportFont(10, line.label == "Promille"));
+    for (const ReportLine& line : texts.results)
+        page.Row({{0, Text(line.label + " :")}, {215, Text(line.value)}}, ReportFont(10, line.label == "Promille"));
 }
 
 }  // namespace
@@ -124,13 +124,13 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&device)) throw PlatformError(kReportNichtDruckbar);
+    if (!painter.begin(&device)) throw PlatformError(kReportNotPrintable);
     const double scale = device.logicalDpiX() / kPointsPerInch;
     painter.scale(scale, scale);
     PageWriter page(painter, device.width() / scale, device.height() / scale);
     const ReportTexts texts = ReportTextsFor(result, format);
 
-    page.Line(QString::fromUtf8(kReportTitel), ReportFont(16, true));
+    page.Line(QString::fromUtf8(kReportTitle), ReportFont(16, true));
     page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
                   .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
                        printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
@@ -148,12 +148,12 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
     const double chartHeight = page.Height() - page.Y() - notice;
     PaintChart(painter, QRectF(0, page.Y(), page.Width(), chartHeight), result, format);
     page.Gap(chartHeight + kParagraph);
-    page.Line(QString::fromUtf8(kKeineGarantie), ReportFont(10, true), kRed);
-    page.Line(QString::fromUtf8(kNurSchaetzung), ReportFont(9));
+    page.Line(QString::fromUtf8(kMakersNotice), ReportFont(10, true), kRed);
+    page.Line(QString::fromUtf8(kOnlyEstimates), ReportFont(9));
 }
 
 QByteArray ReportPdf(const CalculationResult& result, const FormatSettings& format, const QDateTime& printedAt) {
-    return PdfInMemory(QString::fromUtf8(kReportTitel),
+    return PdfInMemory(QString::fromUtf8(kReportTitle),
                        [&](QPdfWriter& writer) { PaintReport(writer, result, format, printedAt, ReportMedium::File); });
 }
 

@@ -35,7 +35,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 QLabel* MakeNotice(QWidget* parent) {
     auto* notice = new QLabel(
         QStringLiteral("<b>%1</b><br>%2")
-            .arg(QString::fromUtf8(kKeineGarantie).toHtmlEscaped(), QString::fromUtf8(kNurSchaetzung).toHtmlEscaped()),
+            .arg(QString::fromUtf8(kMakersNotice).toHtmlEscaped(), QString::fromUtf8(kOnlyEstimates).toHtmlEscaped()),
         parent);
     notice->setObjectName(QStringLiteral("Notice"));
     notice->setWordWrap(true);
@@ -59,7 +59,7 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
       pdfDialog_(std::make_unique<DocumentFileDialog>(DocumentFileDialog::Mode::Save, this, kPdfFileKind, &pdfFolder_)),
       pages_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("Verlauf"));
-    setWindowTitle(QString::fromUtf8(kVerlaufTitel));
+    setWindowTitle(QString::fromUtf8(kVerlaufTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMaximumSize(kLargest);
 

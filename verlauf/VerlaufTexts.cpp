@@ -92,13 +92,13 @@ std::string NoResultHint(NoResultReason reason) {
     return {};
 }
 
-std::string MethodeUndGeschlecht(const CalculationResult& result) {
+std::string MethodAndSex(const CalculationResult& result) {
     return std::string(result.methode == Methode::Watson ? "Watson" : "Widmark") + ", " +
            (result.geschlecht == Geschlecht::Maennlich ? "männlich" : "weiblich");
 }
 
-std::string KopfZeile(const CalculationResult& result, const FormatSettings& format) {
-    return MethodeUndGeschlecht(result) + " – " + FloatToStr(result.alkoholInGramm, format) +
+std::string ChartHeading(const CalculationResult& result, const FormatSettings& format) {
+    return MethodAndSex(result) + " – " + FloatToStr(result.alkoholInGramm, format) +
            " g Alkohol – ohne Abbau: " + Promille(result.spitzenwert, format);
 }
 
@@ -108,7 +108,7 @@ std::vector<LegendEntry> ChartLegend(const CalculationResult& result, const Prom
         {LegendSwatch::MeanLine, "Promille bei mittlerem Abbau (" + Rate(result.mittlererAbbau, format) + " ‰/h)"},
         {LegendSwatch::RangeBand, "Bereich bei langsamem bis schnellem Abbau (" + Rate(result.langsamerAbbau, format) +
                                       "–" + Rate(result.schnellerAbbau, format) + " ‰/h)"},
-        {LegendSwatch::DrinkingPeriod, std::string(kTrinkzeit) + ": " + kNotCalculatedWhileDrinking},
+        {LegendSwatch::DrinkingPeriod, std::string(kDrinkingPeriodName) + ": " + kNotCalculatedWhileDrinking},
     };
     for (const LimitLine& limit : curve.limits) legend.push_back({LegendSwatch::LimitLine, limit.meaning});
     return legend;
@@ -134,26 +134,26 @@ std::string ChartDescription(const CalculationResult& result, const PromilleCurv
 ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings& format) {
     const PromilleCurve curve = CurveFor(result, format);
     ReportTexts texts;
-    texts.eingaben = {
+    texts.inputs = {
         {"Größe", FloatToStr(result.groesse, format) + " cm"},
         {"Gewicht", FloatToStr(result.gewicht, format) + " kg"},
         {"Alter", FloatToStr(result.alter, format) + " Jahre"},
-        {"Algorithmus", MethodeUndGeschlecht(result)},
+        {"Algorithmus", MethodAndSex(result)},
         {"Mageninhalt", result.magenInhalt},
         {kDrinkingStart, CountedStart(result)},
         {kDrinkingEnd, ClockWithDay(result, curve.drinkingEnd)},
         {"Trinkdauer (berechnet)", Duration(result.trinkdauer)},
     };
     for (const GetrunkenesGetraenk& getraenk : result.getraenke)
-        texts.getraenke.push_back({getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml",
-                                   FloatToStr(getraenk.gramm, format) + " g"});
-    texts.summe = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};
-    texts.ergebnisse = {
+        texts.drinks.push_back({getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml",
+                                FloatToStr(getraenk.gramm, format) + " g"});
+    texts.total = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};
+    texts.results = {
         {"Promille", PromilleInFull(result.promille, format)},
         {"Minimum", PromilleInFull(result.promilleMin, format)},
         {"Maximum", PromilleInFull(result.promilleMax, format)},
     };
-    AddTimes(curve, texts.ergebnisse);
+    AddTimes(curve, texts.results);
     return texts;
 }
 

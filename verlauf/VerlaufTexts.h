@@ -13,12 +13,12 @@ namespace pegelwart {
 // The German texts of the "Verlauf" window and its printed report, built from
 // the result value alone.
 
-inline constexpr const char* kVerlaufTitel = "Verlauf – Pegelwart";
-inline constexpr const char* kTrinkzeit = "Trinkzeit";
+inline constexpr const char* kVerlaufTitle = "Verlauf – Pegelwart";
+inline constexpr const char* kDrinkingPeriodName = "Trinkzeit";
 inline constexpr const char* kNotCalculatedWhileDrinking = "während des Trinkens nicht berechnet";
-inline constexpr const char* kReportTitel = "Pegelwart – Blutalkohol-Berechnung";
-inline constexpr const char* kReportNichtDruckbar = "Der Bericht kann nicht gedruckt werden";
-inline constexpr const char* kNurSchaetzung =
+inline constexpr const char* kReportTitle = "Pegelwart – Blutalkohol-Berechnung";
+inline constexpr const char* kReportNotPrintable = "Der Bericht kann nicht gedruckt werden";
+inline constexpr const char* kOnlyEstimates =
     "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.";
 inline constexpr const char* kNoviceNote = "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰";
 inline constexpr const char* kAxisPromille = "Promille";
@@ -28,10 +28,10 @@ inline constexpr const char* kAxisClock = "Uhrzeit";
 std::string NoResultHint(NoResultReason reason);
 
 // "Watson, männlich".
-std::string MethodeUndGeschlecht(const CalculationResult& result);
+std::string MethodAndSex(const CalculationResult& result);
 
 // "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰".
-std::string KopfZeile(const CalculationResult& result, const FormatSettings& format);
+std::string ChartHeading(const CalculationResult& result, const FormatSettings& format);
 
 // The Verlauf's kinds, then those of the Rückrechnung's chart.
 enum class LegendSwatch {
@@ -65,22 +65,22 @@ std::string ChartDescription(const CalculationResult& result, const PromilleCurv
 
 struct ReportLine {
     std::string label;
-    std::string wert;
+    std::string value;
 };
 
 struct ReportDrink {
-    std::string zeile;
-    std::string milliliter;  // "500 ml"
-    std::string gramm;       // "80 g"
+    std::string line;
+    std::string millilitres;  // "500 ml"
+    std::string grams;        // "80 g"
 };
 
 // The report's values: the inputs as the calculation counted them, the
 // results with the times the chart marks.
 struct ReportTexts {
-    std::vector<ReportLine> eingaben;  // body, method and sex, stomach, start, end and duration
-    std::vector<ReportDrink> getraenke;
-    ReportLine summe;                    // total grams
-    std::vector<ReportLine> ergebnisse;  // per mille, minimum, maximum, then the chart's times
+    std::vector<ReportLine> inputs;  // body, method and sex, stomach, start, end and duration
+    std::vector<ReportDrink> drinks;
+    ReportLine total;                 // total grams
+    std::vector<ReportLine> results;  // per mille, minimum, maximum, then the chart's times
 };
 
 ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings& format);

@@ -135,7 +135,7 @@ void PrintModuleTest::plantedModuleIsRefusedWithOneLine() {
         QCOMPARE(err.str(), std::string());
     } else {
         QVERIFY(entry == nullptr);
-        QCOMPARE(error, QString::fromUtf8(pegelwart::kReportNichtDruckbar));
+        QCOMPARE(error, QString::fromUtf8(pegelwart::kReportNotPrintable));
         QCOMPARE(QString::fromStdString(err.str()),
                  QStringLiteral("pegelwart: Das Druckmodul %1 wird nicht geladen: %2\n")
                      .arg(module, why.arg(QFileInfo(folder).canonicalFilePath())));

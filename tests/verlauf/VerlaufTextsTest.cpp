@@ -26,19 +26,19 @@ TEST(VerlaufTexts, HeaderNamesMethodSexGramsAndPeak) {
         CalculationResult result = test::WorkedExample();
         result.methode = row.methode;
         result.geschlecht = row.geschlecht;
-        EXPECT_EQ(KopfZeile(result, FormatSettings{','}), row.expected);
+        EXPECT_EQ(ChartHeading(result, FormatSettings{','}), row.expected);
     }
 }
 
 TEST(VerlaufTexts, HeaderKeepsFractionalGramsWithTheSeparator) {
     CalculationResult result = test::WorkedExample();
     result.alkoholInGramm = 85.12;
-    EXPECT_EQ(KopfZeile(result, FormatSettings{'.'}), "Watson, männlich – 85.12 g Alkohol – ohne Abbau: 1.40 ‰");
+    EXPECT_EQ(ChartHeading(result, FormatSettings{'.'}), "Watson, männlich – 85.12 g Alkohol – ohne Abbau: 1.40 ‰");
 }
 
 std::vector<std::string> Flat(const std::vector<ReportLine>& lines) {
     std::vector<std::string> flat;
-    for (const ReportLine& line : lines) flat.push_back(line.label + ": " + line.wert);
+    for (const ReportLine& line : lines) flat.push_back(line.label + ": " + line.value);
     return flat;
 }
 
@@ -49,16 +49,16 @@ TEST(VerlaufTexts, ReportOfTheWorkedExample) {
     const ReportTexts texts = ReportTextsFor(result, FormatSettings{','});
 
     EXPECT_EQ(
-        Flat(texts.eingaben),
+        Flat(texts.inputs),
         (std::vector<std::string>{"Größe: 180 cm", "Gewicht: 80 kg", "Alter: 30 Jahre", "Algorithmus: Watson, männlich",
                                   "Mageninhalt: leerer Magen", "Trinkanfang: 20:00 Uhr", "Trinkende: 23:00 Uhr",
                                   "Trinkdauer (berechnet): 3 Stunden"}));
-    ASSERT_EQ(texts.getraenke.size(), 2u);
-    EXPECT_EQ(texts.getraenke[1].zeile, "Bier / 5 % - 0,33 l");
-    EXPECT_EQ(texts.getraenke[1].milliliter, "330 ml");
-    EXPECT_EQ(texts.getraenke[1].gramm, "13,2 g");
-    EXPECT_EQ(texts.summe.label + ": " + texts.summe.wert, "Alkohol gesamt: 93,2 g");
-    EXPECT_EQ(Flat(texts.ergebnisse),
+    ASSERT_EQ(texts.drinks.size(), 2u);
+    EXPECT_EQ(texts.drinks[1].line, "Bier / 5 % - 0,33 l");
+    EXPECT_EQ(texts.drinks[1].millilitres, "330 ml");
+    EXPECT_EQ(texts.drinks[1].grams, "13,2 g");
+    EXPECT_EQ(texts.total.label + ": " + texts.total.value, "Alkohol gesamt: 93,2 g");
+    EXPECT_EQ(Flat(texts.results),
               (std::vector<std::string>{
                   "Promille: 0,871763872702432 ‰ (gerundet 0,87 ‰)", "Minimum: 0,731763872702432 ‰ (gerundet 0,73 ‰)",
                   "Maximum: 1,01176387270243 ‰ (gerundet 1,01 ‰)", "Fahrtüchtig frühestens ab: 2 Uhr (mittlerer Abbau)",
@@ -69,11 +69,11 @@ TEST(VerlaufTexts, ReportOfTheWorkedExample) {
 // midnight; with nothing left it shows 0 for the elimination hour too.
 TEST(VerlaufTexts, ReportSaysWhatWasNotCalculated) {
     const std::vector<std::string> low =
-        Flat(ReportTextsFor(test::ResultFrom(0.935, 2, 0), FormatSettings{','}).ergebnisse);
+        Flat(ReportTextsFor(test::ResultFrom(0.935, 2, 0), FormatSettings{','}).results);
     EXPECT_EQ(low[3], "Fahrtüchtig frühestens ab: — nicht berechnet (höchstens 0,5 ‰ am Trinkende)");
     EXPECT_EQ(low[4], "Unter 0,5 ‰ auch bei langsamem Abbau: 23:28 Uhr");
     const std::vector<std::string> none =
-        Flat(ReportTextsFor(test::ResultFrom(0.8 / 45.8202 * 25, 0, 0), FormatSettings{','}).ergebnisse);
+        Flat(ReportTextsFor(test::ResultFrom(0.8 / 45.8202 * 25, 0, 0), FormatSettings{','}).results);
     ASSERT_EQ(none.size(), 5u);
     EXPECT_EQ(none[4], "Alkohol abgebaut um: — kein Alkohol am Trinkende (laut Berechnung)");
 }
@@ -105,9 +105,9 @@ TEST(VerlaufTexts, ReportTimesAsCounted) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const ReportTexts texts = ReportTextsFor(test::ResultFrom(1.4, 5, 2, row.times), FormatSettings{','});
-        EXPECT_EQ(texts.eingaben[5].wert, row.start);
-        EXPECT_EQ(texts.eingaben[6].wert, row.end);
-        EXPECT_EQ(texts.eingaben[7].wert, row.duration);
+        EXPECT_EQ(texts.inputs[5].value, row.start);
+        EXPECT_EQ(texts.inputs[6].value, row.end);
+        EXPECT_EQ(texts.inputs[7].value, row.duration);
     }
 }
 
