@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
            }),
            1000);
 
-    QListWidget* list = window.ListBox1;
+    QListWidget* list = pegelwart::test::Find<QListWidget>(window, "ListBox1");
     Report("Click on the 4 MiB line",
            MedianMilliseconds(
                [&] {

@@ -111,8 +111,10 @@ Attempt SendRequest(const sockaddr_un& address, const std::string& request,
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return {errno == ECONNREFUSED || errno == ENOENT ? HandOverResult::NobodyListens : HandOverResult::Unreachable};
     if (!PeerIsThisUser(socket.get())) return {HandOverResult::Unreachable};
-    // A peer that has hung up already fails the send.
-    if (!SendAll(socket.get(), request)) return {HandOverResult::Unreachable, errno == EPIPE};
+    // A peer that has hung up already fails the send: with EPIPE, or with
+    // ECONNRESET when it left part of the request unread.
+    if (!SendAll(socket.get(), request))
+        return {HandOverResult::Unreachable, errno == EPIPE || errno == ECONNRESET};
 
     std::string answer;
     while (answer.size() < kAnswer.size()) {

@@ -64,6 +64,28 @@ public:
     // program in the same folder.
     void BringToFront();
 
+Q_SIGNALS:
+    // Whenever calculation.result changes, whichever command changed it.
+    // Another window follows the calculation through it, without reading
+    // this window's controls.
+    void ResultChanged(const pegelwart::CalculationResult& result);
+
+public Q_SLOTS:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void Verlauf1Click();
+    void Rueckrechnung1Click();
+    void Bedienung1Click();
+    void Hintergrund1Click();
+    void berPegelwart1Click();
+    void Image1Click();
+
+private:
     // Method band.
     QLabel* Label15;
     QWidget* Panel1;
@@ -150,28 +172,6 @@ public:
     DocumentFileDialog* OpenDialog1;
     DocumentFileDialog* SaveDialog1;
 
-Q_SIGNALS:
-    // Whenever calculation.result changes, whichever command changed it.
-    // Another window follows the calculation through it, without reading
-    // this window's controls.
-    void ResultChanged(const pegelwart::CalculationResult& result);
-
-public Q_SLOTS:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void New1Click();
-    void Open1Click();
-    void Save1Click();
-    void Exit1Click();
-    void Verlauf1Click();
-    void Rueckrechnung1Click();
-    void Bedienung1Click();
-    void Hintergrund1Click();
-    void berPegelwart1Click();
-    void Image1Click();
-
-private:
     // Form1aLayout.cpp
     void CreateLayout();
     void CreateMenu();

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -247,6 +248,8 @@ TEST(HandOver, AProgramOfAnEarlierVersionIsAskedAgainWithoutTheActivation) {
             pollfd waiting{listener->Descriptor(), POLLIN, 0};
             if (::poll(&waiting, 1, 5000) != 1) return;
             const FileDescriptor connection = listener->Accept();
+            // Accepted for an event loop, without blocking; this reader waits.
+            ::fcntl(connection.get(), F_SETFL, ::fcntl(connection.get(), F_GETFL) & ~O_NONBLOCK);
             std::string request;
             char byte = 0;
             while (::recv(connection.get(), &byte, 1, 0) == 1 && byte != '\0') {

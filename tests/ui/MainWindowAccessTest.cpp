@@ -26,17 +26,22 @@ public:
     explicit RealWindowProbe(TForm1& window) : window_(window) {}
 
     void UserSelectsListLine(int index) override {
-        QListWidget* list = window_.ListBox1;
+        QListWidget* list = pegelwart::test::Find<QListWidget>(window_, "ListBox1");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
     }
     void UserTypesComboText(ComboId combo, const std::string& text) override {
-        const pegelwart::ChoiceComboBox* boxes[] = {window_.ComboBox1, window_.ComboBox2, window_.ComboBox3};
+        const pegelwart::ChoiceComboBox* boxes[] = {
+            pegelwart::test::Find<pegelwart::ChoiceComboBox>(window_, "ComboBox1"),
+            pegelwart::test::Find<pegelwart::ChoiceComboBox>(window_, "ComboBox2"),
+            pegelwart::test::Find<pegelwart::ChoiceComboBox>(window_, "ComboBox3")};
         QLineEdit* edit = boxes[int(combo)]->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromStdString(text));
     }
     bool LabelShown(LabelId label) const override {
-        return !(label == LabelId::Label18 ? window_.Label18 : window_.Label23)->isHidden();
+        return !(label == LabelId::Label18 ? pegelwart::test::Find<QLabel>(window_, "Label18")
+                                           : pegelwart::test::Find<QLabel>(window_, "Label23"))
+                    ->isHidden();
     }
 
 private:
@@ -47,30 +52,42 @@ private:
 pegelwart::test::WindowState Shown(TForm1& window) {
     pegelwart::test::WindowState shown;
     const std::pair<EditId, QLineEdit*> edits[] = {
-        {EditId::Edit1, window.Edit1},   {EditId::Edit2, window.Edit2},   {EditId::Edit3, window.Edit3},
-        {EditId::Edit5, window.Edit5},   {EditId::Edit6, window.Edit6},   {EditId::Edit7, window.Edit7},
-        {EditId::Edit8, window.Edit8},   {EditId::Edit9, window.Edit9},   {EditId::Edit11, window.Edit11},
-        {EditId::Edit12, window.Edit12}, {EditId::Edit13, window.Edit13}, {EditId::Edit16, window.Edit16}};
+        {EditId::Edit1, pegelwart::test::Find<pegelwart::ResultField>(window, "Edit1")},
+        {EditId::Edit2, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit2")},
+        {EditId::Edit3, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit3")},
+        {EditId::Edit5, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit5")},
+        {EditId::Edit6, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit6")},
+        {EditId::Edit7, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit7")},
+        {EditId::Edit8, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit8")},
+        {EditId::Edit9, pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit9")},
+        {EditId::Edit11, pegelwart::test::Find<pegelwart::ResultField>(window, "Edit11")},
+        {EditId::Edit12, pegelwart::test::Find<pegelwart::ResultField>(window, "Edit12")},
+        {EditId::Edit13, pegelwart::test::Find<pegelwart::ResultField>(window, "Edit13")},
+        {EditId::Edit16, pegelwart::test::Find<pegelwart::ResultField>(window, "Edit16")}};
     for (const auto& [edit, field] : edits) shown.edits[edit] = field->text().toStdString();
     const std::pair<pegelwart::RadioId, QAbstractButton*> radios[] = {
-        {pegelwart::RadioId::RadioButton3, window.RadioButton3},
-        {pegelwart::RadioId::RadioButton4, window.RadioButton4},
-        {pegelwart::RadioId::RadioButton5, window.RadioButton5},
-        {pegelwart::RadioId::RadioButton6, window.RadioButton6}};
+        {pegelwart::RadioId::RadioButton3, pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton3")},
+        {pegelwart::RadioId::RadioButton4, pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton4")},
+        {pegelwart::RadioId::RadioButton5, pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton5")},
+        {pegelwart::RadioId::RadioButton6, pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6")}};
     for (const auto& [radio, button] : radios) shown.radios[radio] = button->isChecked();
-    const std::pair<ComboId, pegelwart::ChoiceComboBox*> combos[] = {{ComboId::ComboBox1, window.ComboBox1},
-                                                                     {ComboId::ComboBox2, window.ComboBox2},
-                                                                     {ComboId::ComboBox3, window.ComboBox3}};
+    const std::pair<ComboId, pegelwart::ChoiceComboBox*> combos[] = {
+        {ComboId::ComboBox1, pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox1")},
+        {ComboId::ComboBox2, pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox2")},
+        {ComboId::ComboBox3, pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")}};
     for (const auto& [combo, box] : combos) {
         const int index = box->ItemIndex();
         shown.combos[combo] = {index, index < 0 ? std::string() : box->itemText(index).toStdString()};
     }
-    for (int i = 0; i < window.ListBox1->count(); ++i)
-        shown.listBox.push_back(pegelwart::WholeListBoxLine(*window.ListBox1->item(i)).toStdString());
-    const QList<QListWidgetItem*> selected = window.ListBox1->selectedItems();
-    shown.listBoxSelected = selected.isEmpty() ? -1 : window.ListBox1->row(selected.constFirst());
-    shown.labelsShown = {{LabelId::Label18, !window.Label18->isHidden()},
-                         {LabelId::Label23, !window.Label23->isHidden()}};
+    for (int i = 0; i < pegelwart::test::Find<QListWidget>(window, "ListBox1")->count(); ++i)
+        shown.listBox.push_back(
+            pegelwart::WholeListBoxLine(*pegelwart::test::Find<QListWidget>(window, "ListBox1")->item(i))
+                .toStdString());
+    const QList<QListWidgetItem*> selected = pegelwart::test::Find<QListWidget>(window, "ListBox1")->selectedItems();
+    shown.listBoxSelected =
+        selected.isEmpty() ? -1 : pegelwart::test::Find<QListWidget>(window, "ListBox1")->row(selected.constFirst());
+    shown.labelsShown = {{LabelId::Label18, !pegelwart::test::Find<QLabel>(window, "Label18")->isHidden()},
+                         {LabelId::Label23, !pegelwart::test::Find<QLabel>(window, "Label23")->isHidden()}};
     return shown;
 }
 
@@ -148,8 +165,10 @@ void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
     Form().ListBoxAdd("Bier / 5 % - 0,5 l");
     Form().ListBoxAdd("Wein / 10 % - 0,2 l");
     QVERIFY(pegelwart::test::ShowActive(Window()));
-    const QRect first = Window().ListBox1->visualItemRect(Window().ListBox1->item(0));
-    const QRect second = Window().ListBox1->visualItemRect(Window().ListBox1->item(1));
+    const QRect first = pegelwart::test::Find<QListWidget>(Window(), "ListBox1")
+                            ->visualItemRect(pegelwart::test::Find<QListWidget>(Window(), "ListBox1")->item(0));
+    const QRect second = pegelwart::test::Find<QListWidget>(Window(), "ListBox1")
+                             ->visualItemRect(pegelwart::test::Find<QListWidget>(Window(), "ListBox1")->item(1));
     QCOMPARE(first.height(), 16);
     QCOMPARE(second.top(), first.top() + 16);
 }
@@ -178,8 +197,9 @@ void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole() {
     Form().ListBoxAdd(line.toStdString());
 
     QCOMPARE(Form().ListBoxLine(0), line.toStdString());
-    QCOMPARE(Window().ListBox1->item(0)->text(), shown);
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window().ListBox1);
+    QCOMPARE(pegelwart::test::Find<QListWidget>(Window(), "ListBox1")->item(0)->text(), shown);
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(pegelwart::test::Find<QListWidget>(Window(), "ListBox1"));
     QVERIFY(list && list->childCount() == 1);
     QCOMPARE(list->child(0)->text(QAccessible::Name), shown);
 }

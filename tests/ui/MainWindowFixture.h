@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <memory>
 
 #include "app/StartUp.h"
@@ -48,6 +50,15 @@ struct MainWindowWith {
 };
 
 using MainWindowUnderTest = MainWindowWith<>;
+
+// A control of the main window by the name the window gives it; the window
+// keeps its widgets to itself. Fails the test program when there is none.
+template <class Control>
+Control* Find(const QObject& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("The main window has no control %s", name);
+    return found;
+}
 
 // Once per test program: the pictures compiled into the ui library and Qt's
 // German texts, as the program has them.

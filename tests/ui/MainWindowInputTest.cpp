@@ -169,7 +169,7 @@ void MainWindowInputTest::pasting() {
 }
 
 void MainWindowInputTest::contextMenuPasteIsNotFiltered() {
-    DigitsLineEdit* edit = Window().Edit6;
+    DigitsLineEdit* edit = pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit6");
     QVERIFY(pegelwart::test::ShowActive(Window()));
     QApplication::clipboard()->setText(QStringLiteral("7,5"));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
@@ -187,7 +187,7 @@ void MainWindowInputTest::contextMenuPasteIsNotFiltered() {
 
 void MainWindowInputTest::middleClickPasteIsCutToTheRoomLeft() {
     if (!QApplication::clipboard()->supportsSelection()) QSKIP("no selection clipboard on this platform");
-    DigitsLineEdit* edit = Window().Edit2;
+    DigitsLineEdit* edit = pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit2");
     QVERIFY(pegelwart::test::ShowActive(Window()));
     edit->setText(QStringLiteral("1"));
     QApplication::clipboard()->setText(QStringLiteral("a,5x"), QClipboard::Selection);
@@ -196,7 +196,7 @@ void MainWindowInputTest::middleClickPasteIsCutToTheRoomLeft() {
 }
 
 void MainWindowInputTest::inputMethodTextIsFiltered() {
-    DigitsLineEdit* edit = Window().Edit2;
+    DigitsLineEdit* edit = pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit2");
     QInputMethodEvent event;
     event.setCommitString(QStringLiteral("ê12-34"));
     QApplication::sendEvent(edit, &event);
@@ -239,7 +239,9 @@ void MainWindowInputTest::menuShortcutsWinOverEditingKeys() {
     Window().findChild<QWidget*>(focus)->setFocus();
     QTRY_COMPARE(pegelwart::test::FocusName(), focus);
     QStringList triggered;
-    for (QAction* each : {Window().New1, Window().Open1, Window().Save1, Window().Exit1})
+    for (QAction* each :
+         {pegelwart::test::Find<QAction>(Window(), "New1"), pegelwart::test::Find<QAction>(Window(), "Open1"),
+          pegelwart::test::Find<QAction>(Window(), "Save1"), pegelwart::test::Find<QAction>(Window(), "Exit1")})
         connect(each, &QAction::triggered, this, [&triggered, each] { triggered << each->objectName(); });
     // Open and Save show their file dialog; a script without steps cancels it.
     pegelwart::test::ModalScript cancel({});
@@ -288,36 +290,40 @@ void MainWindowInputTest::ctrlXStillCutsOutsideTheMainWindow() {
 // "N&eu" and "Sich&ern" share E: E moves between them, Enter runs the highlighted one.
 void MainWindowInputTest::duplicateMnemonicCyclesAndEnterRuns() {
     QVERIFY(pegelwart::test::ShowActive(Window()));
-    QSignalSpy newSpy(Window().New1, &QAction::triggered);
-    QSignalSpy saveSpy(Window().Save1, &QAction::triggered);
-    Window().menuBar()->setActiveAction(Window().File1->menuAction());
-    QTRY_VERIFY(Window().File1->isVisible());
-    QTest::keyClick(Window().File1, Qt::Key_E);
-    QCOMPARE(Window().File1->activeAction(), Window().New1);
-    QTest::keyClick(Window().File1, Qt::Key_E);
-    QCOMPARE(Window().File1->activeAction(), Window().Save1);
+    QSignalSpy newSpy(pegelwart::test::Find<QAction>(Window(), "New1"), &QAction::triggered);
+    QSignalSpy saveSpy(pegelwart::test::Find<QAction>(Window(), "Save1"), &QAction::triggered);
+    Window().menuBar()->setActiveAction(pegelwart::test::Find<QMenu>(Window(), "File1")->menuAction());
+    QTRY_VERIFY(pegelwart::test::Find<QMenu>(Window(), "File1")->isVisible());
+    QTest::keyClick(pegelwart::test::Find<QMenu>(Window(), "File1"), Qt::Key_E);
+    QCOMPARE(pegelwart::test::Find<QMenu>(Window(), "File1")->activeAction(),
+             pegelwart::test::Find<QAction>(Window(), "New1"));
+    QTest::keyClick(pegelwart::test::Find<QMenu>(Window(), "File1"), Qt::Key_E);
+    QCOMPARE(pegelwart::test::Find<QMenu>(Window(), "File1")->activeAction(),
+             pegelwart::test::Find<QAction>(Window(), "Save1"));
     QCOMPARE(newSpy.count() + saveSpy.count(), 0);
     pegelwart::test::ModalScript cancelSaveDialog({});
-    QTest::keyClick(Window().File1, Qt::Key_Return);
+    QTest::keyClick(pegelwart::test::Find<QMenu>(Window(), "File1"), Qt::Key_Return);
     QCOMPARE(saveSpy.count(), 1);
     QCOMPARE(newSpy.count(), 0);
 }
 
 void MainWindowInputTest::radioPairsAreExclusiveAndIndependent() {
     TForm1& window = Window();
-    QVERIFY(window.RadioButton5->isChecked() && window.RadioButton3->isChecked());
-    QTest::mouseClick(window.RadioButton6, Qt::LeftButton);
-    QVERIFY(window.RadioButton6->isChecked());
-    QVERIFY(!window.RadioButton5->isChecked());
-    QVERIFY(window.RadioButton3->isChecked());
-    QVERIFY(!window.RadioButton4->isChecked());
-    QTest::mouseClick(window.RadioButton4, Qt::LeftButton);
-    QVERIFY(window.RadioButton4->isChecked() && !window.RadioButton3->isChecked());
-    QVERIFY(window.RadioButton6->isChecked());
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton5")->isChecked() &&
+            pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton3")->isChecked());
+    QTest::mouseClick(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6"), Qt::LeftButton);
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6")->isChecked());
+    QVERIFY(!pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton5")->isChecked());
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton3")->isChecked());
+    QVERIFY(!pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton4")->isChecked());
+    QTest::mouseClick(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton4"), Qt::LeftButton);
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton4")->isChecked() &&
+            !pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton3")->isChecked());
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6")->isChecked());
 }
 
 void MainWindowInputTest::radioTakesClicksOnItsWholeRectangle() {
-    PairRadioButton* female = Window().RadioButton4;
+    PairRadioButton* female = pegelwart::test::Find<pegelwart::PairRadioButton>(Window(), "RadioButton4");
     QTest::mouseClick(female, Qt::LeftButton, {}, QPoint(female->width() - 2, female->height() - 2));
     QVERIFY(female->isChecked());
 }
@@ -328,9 +334,10 @@ void MainWindowInputTest::commandLeavesARadioPairEmpty() {
     Form().SetRadioChecked(RadioId::RadioButton5, false);
     QVERIFY(!Form().RadioChecked(RadioId::RadioButton5) && !Form().RadioChecked(RadioId::RadioButton6));
     QVERIFY(Form().RadioChecked(RadioId::RadioButton3));
-    QTest::mouseClick(window.RadioButton5, Qt::LeftButton);
-    QTest::mouseClick(window.RadioButton6, Qt::LeftButton);
-    QVERIFY(window.RadioButton6->isChecked() && !window.RadioButton5->isChecked());
+    QTest::mouseClick(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton5"), Qt::LeftButton);
+    QTest::mouseClick(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6"), Qt::LeftButton);
+    QVERIFY(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6")->isChecked() &&
+            !pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton5")->isChecked());
 }
 
 // A typed text selects the item with exactly that text, or none.
@@ -351,28 +358,29 @@ void MainWindowInputTest::typedComboTextSelectsMatchingItem() {
     TForm1& window = Window();
     Form().SetComboItemIndex(ComboId::ComboBox3, 0);
     QVERIFY(pegelwart::test::ShowActive(window));
-    window.ComboBox3->setFocus();
-    QLineEdit* edit = window.ComboBox3->lineEdit();
+    pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")->setFocus();
+    QLineEdit* edit = pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    window.Edit2->setFocus();
+    pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit2")->setFocus();
     QTRY_COMPARE(pegelwart::test::FocusName(), QStringLiteral("Edit2"));
-    QCOMPARE(window.ComboBox3->currentText(), typed);
+    QCOMPARE(pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")->currentText(), typed);
     QCOMPARE(Form().ComboItemIndex(ComboId::ComboBox3), index);
-    QCOMPARE(QString::fromStdString(Form().ComboItemText(ComboId::ComboBox3)),
-             index < 0 ? QString() : window.ComboBox3->itemText(index));
-    QCOMPARE(window.ComboBox3->count(), 5);
+    QCOMPARE(
+        QString::fromStdString(Form().ComboItemText(ComboId::ComboBox3)),
+        index < 0 ? QString() : pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")->itemText(index));
+    QCOMPARE(pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox3")->count(), 5);
 }
 
 void MainWindowInputTest::linksOpenTheMakersHomePage() {
     QDesktopServices::setUrlHandler("https", this, "openUrl");
     openedUrls.clear();
     QVERIFY(pegelwart::test::ShowActive(Window()));
-    Window().Bedienung1->trigger();
-    Window().Hintergrund1->trigger();
-    QTest::mouseClick(Window().Image1, Qt::LeftButton);
+    pegelwart::test::Find<QAction>(Window(), "Bedienung1")->trigger();
+    pegelwart::test::Find<QAction>(Window(), "Hintergrund1")->trigger();
+    QTest::mouseClick(pegelwart::test::Find<pegelwart::ClickableImage>(Window(), "Image1"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     const QUrl home(QString::fromUtf8(pegelwart::kMakerHomePage));
     QCOMPARE(openedUrls, (QList<QUrl>{home, home, home}));
@@ -399,7 +407,9 @@ void MainWindowInputTest::enterPressesOnlyAFocusedButton() {
     form_->dialogs.answers = {true, true};
     QVERIFY(pegelwart::test::ShowActive(Window()));
     QStringList clicked;
-    for (QPushButton* button : {Window().Button1, Window().Button2, Window().Button3}) {
+    for (QPushButton* button : {pegelwart::test::Find<QPushButton>(Window(), "Button1"),
+                                pegelwart::test::Find<QPushButton>(Window(), "Button2"),
+                                pegelwart::test::Find<QPushButton>(Window(), "Button3")}) {
         QVERIFY(!button->isDefault());
         connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
     }

@@ -237,9 +237,10 @@ void MainWindowLayoutTest::comboBox3Items() {
                                QStringLiteral("mittlere Mahlzeit"), QStringLiteral("normale Mahlzeit"),
                                QStringLiteral("grosse Mahlzeit")};
     QStringList items;
-    for (int i = 0; i < form_->window.ComboBox3->count(); ++i) items << form_->window.ComboBox3->itemText(i);
+    for (int i = 0; i < pegelwart::test::Find<pegelwart::ChoiceComboBox>(form_->window, "ComboBox3")->count(); ++i)
+        items << pegelwart::test::Find<pegelwart::ChoiceComboBox>(form_->window, "ComboBox3")->itemText(i);
     QCOMPARE(items, expected);
-    QVERIFY(form_->window.ComboBox3->isEditable());
+    QVERIFY(pegelwart::test::Find<pegelwart::ChoiceComboBox>(form_->window, "ComboBox3")->isEditable());
 }
 
 // The window can be made larger and smaller than its design size; either
@@ -309,10 +310,11 @@ void MainWindowLayoutTest::tabOrder() {
     QFETCH(bool, sexChecked);
     QFETCH(QStringList, chain);
     TForm1& window = form_->window;
-    if (widmark) QTest::mouseClick(window.RadioButton6, Qt::LeftButton);
+    if (widmark)
+        QTest::mouseClick(pegelwart::test::Find<pegelwart::PairRadioButton>(window, "RadioButton6"), Qt::LeftButton);
     if (!sexChecked) form_->calculation.form.SetRadioChecked(pegelwart::RadioId::RadioButton3, false);
     QVERIFY(pegelwart::test::ShowActive(window));
-    window.Edit1->setFocus(Qt::TabFocusReason);
+    pegelwart::test::Find<pegelwart::ResultField>(window, "Edit1")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (qsizetype i = 0; i < chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -370,10 +372,15 @@ void MainWindowLayoutTest::menuOrder() {
     QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("File"));
     QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Ansicht"));
     QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("Hilfe"));
-    QCOMPARE(names(form_->window.Ansicht1->actions()), (QStringList{"Verlauf1", "Rueckrechnung1"}));
-    QCOMPARE(names(form_->window.File1->actions()), (QStringList{"New1", "N1", "Open1", "Save1", "N2", "Exit1"}));
-    QCOMPARE(names(form_->window.Help1->actions()), (QStringList{"Bedienung1", "Hintergrund1", "N3", "berPegelwart1"}));
-    for (const QAction* separator : {form_->window.N1, form_->window.N2, form_->window.N3})
+    QCOMPARE(names(pegelwart::test::Find<QMenu>(form_->window, "Ansicht1")->actions()),
+             (QStringList{"Verlauf1", "Rueckrechnung1"}));
+    QCOMPARE(names(pegelwart::test::Find<QMenu>(form_->window, "File1")->actions()),
+             (QStringList{"New1", "N1", "Open1", "Save1", "N2", "Exit1"}));
+    QCOMPARE(names(pegelwart::test::Find<QMenu>(form_->window, "Help1")->actions()),
+             (QStringList{"Bedienung1", "Hintergrund1", "N3", "berPegelwart1"}));
+    for (const QAction* separator :
+         {pegelwart::test::Find<QAction>(form_->window, "N1"), pegelwart::test::Find<QAction>(form_->window, "N2"),
+          pegelwart::test::Find<QAction>(form_->window, "N3")})
         QVERIFY(separator->isSeparator());
 }
 

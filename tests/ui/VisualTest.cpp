@@ -90,13 +90,18 @@ bool MatchesReference(const QImage& picture, const QString& name, QString& why) 
 // 30 years, 20:00 to 23:00, four times 0,5 l of beer at 5 % (80 g).
 void EnterWorkedExample(pegelwart::TForm1& window) {
     const std::pair<QLineEdit*, const char*> fields[] = {
-        {window.Edit2, "180"}, {window.Edit3, "80"}, {window.Edit5, "30"}, {window.Edit6, "20"},
-        {window.Edit7, "0"},   {window.Edit8, "23"}, {window.Edit9, "0"}};
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit2"), "180"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit3"), "80"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit5"), "30"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit6"), "20"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit7"), "0"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit8"), "23"},
+        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit9"), "0"}};
     for (const auto& [field, text] : fields) field->setText(text);
-    window.ComboBox1->SetItemIndex(0);
-    window.ComboBox2->SetItemIndex(8);
-    for (int i = 0; i < 4; ++i) window.Button1->click();
-    window.Button2->click();
+    pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox1")->SetItemIndex(0);
+    pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox2")->SetItemIndex(8);
+    for (int i = 0; i < 4; ++i) pegelwart::test::Find<QPushButton>(window, "Button1")->click();
+    pegelwart::test::Find<QPushButton>(window, "Button2")->click();
 }
 
 // A field as the result field, holding no more than the first characters of
@@ -158,9 +163,10 @@ private Q_SLOTS:
         form.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form.window));
         EnterWorkedExample(form.window);
-        const std::pair<QLineEdit*, const char*> fields[] = {{form.window.Edit11, "0,871763872702432"},
-                                                             {form.window.Edit12, "0,731763872702432"},
-                                                             {form.window.Edit13, "1,01176387270243"}};
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {pegelwart::test::Find<pegelwart::ResultField>(form.window, "Edit11"), "0,871763872702432"},
+            {pegelwart::test::Find<pegelwart::ResultField>(form.window, "Edit12"), "0,731763872702432"},
+            {pegelwart::test::Find<pegelwart::ResultField>(form.window, "Edit13"), "1,01176387270243"}};
         for (const auto& [field, text] : fields) {
             QCOMPARE(field->text(), QString::fromLatin1(text));
             QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));

@@ -34,9 +34,14 @@ using WiredWindow = pegelwart::test::MainWindowWith<pegelwart::test::PreparedWor
 // Edit11, Edit12, Edit13, Edit16, Edit1, then whether Label18 and Label23 show.
 QStringList Results(const TForm1& window) {
     QStringList results;
-    for (const QLineEdit* field : {window.Edit11, window.Edit12, window.Edit13, window.Edit16, window.Edit1})
+    for (const QLineEdit* field : {pegelwart::test::Find<pegelwart::ResultField>(window, "Edit11"),
+                                   pegelwart::test::Find<pegelwart::ResultField>(window, "Edit12"),
+                                   pegelwart::test::Find<pegelwart::ResultField>(window, "Edit13"),
+                                   pegelwart::test::Find<pegelwart::ResultField>(window, "Edit16"),
+                                   pegelwart::test::Find<pegelwart::ResultField>(window, "Edit1")})
         results << field->text();
-    results << (window.Label18->isHidden() ? "hidden" : "shown") << (window.Label23->isHidden() ? "hidden" : "shown");
+    results << (pegelwart::test::Find<QLabel>(window, "Label18")->isHidden() ? "hidden" : "shown")
+            << (pegelwart::test::Find<QLabel>(window, "Label23")->isHidden() ? "hidden" : "shown");
     return results;
 }
 
@@ -49,7 +54,8 @@ const QWidget* NamedTopLevel(const QString& name) {
 
 QStringList ListLines(const TForm1& window) {
     QStringList lines;
-    for (int i = 0; i < window.ListBox1->count(); ++i) lines << window.ListBox1->item(i)->text();
+    for (int i = 0; i < pegelwart::test::Find<QListWidget>(window, "ListBox1")->count(); ++i)
+        lines << pegelwart::test::Find<QListWidget>(window, "ListBox1")->item(i)->text();
     return lines;
 }
 
@@ -68,8 +74,13 @@ private:
     // A man of 180 cm, 80 kg and 30 years, drinking from `start`:00 to 23:00.
     void EnterBody(const QString& start) {
         const QString texts[] = {"180", "80", "30", start, "0", "23", "0"};
-        QLineEdit* const fields[] = {Window().Edit2, Window().Edit3, Window().Edit5, Window().Edit6,
-                                     Window().Edit7, Window().Edit8, Window().Edit9};
+        QLineEdit* const fields[] = {pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit2"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit3"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit5"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit6"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit7"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit8"),
+                                     pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit9")};
         for (std::size_t i = 0; i < std::size(fields); ++i) fields[i]->setText(texts[i]);
     }
 
@@ -100,13 +111,13 @@ private Q_SLOTS:
         // Built when first asked for, not with the main window.
         QVERIFY(!NamedTopLevel("Form2"));
 
-        Window().Button1->click();
-        Window().Button2->click();
+        pegelwart::test::Find<QPushButton>(Window(), "Button1")->click();
+        pegelwart::test::Find<QPushButton>(Window(), "Button2")->click();
 
         QCOMPARE(script.seen, (QStringList{"Bestätigung: Trinkbeginn 00.00 Uhr ?", "Form2",
                                            "Trinkbeginn: Bitte geben Sie einen Wert zwischen 0 und 24 ein.", "Form2"}));
         QVERIFY(script.AllStepsTaken());
-        QCOMPARE(Window().Edit6->text(), QString("7,5"));
+        QCOMPARE(pegelwart::test::Find<pegelwart::DigitsLineEdit>(Window(), "Edit6")->text(), QString("7,5"));
         QCOMPARE(form_->calculation.values.BeginnStd, 0.0);
         QCOMPARE(Results(Window()), (QStringList{"0", "0", "0", "0", "0", "shown", "shown"}));
     }
@@ -116,7 +127,7 @@ private Q_SLOTS:
         // Built when first asked for, not with the main window.
         QVERIFY(!NamedTopLevel("Form4"));
 
-        Window().berPegelwart1->trigger();
+        pegelwart::test::Find<QAction>(Window(), "berPegelwart1")->trigger();
 
         QCOMPARE(script.seen, QStringList{"Form4"});
         QVERIFY(script.AllStepsTaken());
@@ -141,13 +152,15 @@ private Q_SLOTS:
         ModalScript script({look, look});
 
         Window().OpenDocumentFile(document.toStdString());
-        Window().Open1->trigger();
-        Window().Save1->trigger();
+        pegelwart::test::Find<QAction>(Window(), "Open1")->trigger();
+        pegelwart::test::Find<QAction>(Window(), "Save1")->trigger();
 
         QVERIFY(script.AllStepsTaken());
         QCOMPARE(shownFolders, (QStringList{folder.canonicalPath(), folder.canonicalPath()}));
         // As after a confirmed Open, the dialog holds the document's name.
-        QCOMPARE(QString::fromStdString(Window().OpenDialog1->FileName()), document);
+        QCOMPARE(QString::fromStdString(
+                     pegelwart::test::Find<pegelwart::DocumentFileDialog>(Window(), "OpenDialog1")->FileName()),
+                 document);
     }
 
     // A getrunken.txt edited by hand with a line that is no number. Each
@@ -163,8 +176,8 @@ private Q_SLOTS:
         Form().SetComboItemIndex(pegelwart::ComboId::ComboBox2, 8);
         {
             ModalScript none({});
-            Window().Button1->click();
-            Window().Button2->click();
+            pegelwart::test::Find<QPushButton>(Window(), "Button1")->click();
+            pegelwart::test::Find<QPushButton>(Window(), "Button2")->click();
             QCOMPARE(none.seen, QStringList());
         }
         const QStringList lines = ListLines(Window());
@@ -180,7 +193,9 @@ private Q_SLOTS:
         };
         ModalScript script({answer, answer, answer});
 
-        for (QPushButton* button : {Window().Button3, Window().Button2, Window().Button1}) {
+        for (QPushButton* button : {pegelwart::test::Find<QPushButton>(Window(), "Button3"),
+                                    pegelwart::test::Find<QPushButton>(Window(), "Button2"),
+                                    pegelwart::test::Find<QPushButton>(Window(), "Button1")}) {
             button->click();
             QCOMPARE(ListLines(Window()), lines);
         }
