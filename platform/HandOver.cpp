@@ -113,8 +113,7 @@ Attempt SendRequest(const sockaddr_un& address, const std::string& request,
     if (!PeerIsThisUser(socket.get())) return {HandOverResult::Unreachable};
     // A peer that has hung up already fails the send: with EPIPE, or with
     // ECONNRESET when it left part of the request unread.
-    if (!SendAll(socket.get(), request))
-        return {HandOverResult::Unreachable, errno == EPIPE || errno == ECONNRESET};
+    if (!SendAll(socket.get(), request)) return {HandOverResult::Unreachable, errno == EPIPE || errno == ECONNRESET};
 
     std::string answer;
     while (answer.size() < kAnswer.size()) {
