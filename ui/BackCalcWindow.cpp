@@ -303,8 +303,7 @@ void BackCalcWindow::Open() {
 }
 
 void BackCalcWindow::SetPdfFolder(const std::string& folder, const std::string& standIn) {
-    pdfFolder_.SetStandIn(standIn);
-    pdfFolder_.Set(folder);
+    pdfFolder_.Set(folder, standIn);
 }
 
 void BackCalcWindow::ShowResult(const CalculationResult& result) {

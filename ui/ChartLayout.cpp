@@ -84,16 +84,10 @@ private:
     }
 
     void PlaceHorizontally() {
-        double tickWidth = 0;
-        for (const AxisTick& tick : curve_.promille) tickWidth = std::max(tickWidth, metrics_.Width(Text(tick.text)));
-        for (const AxisTick& tick : curve_.hours)
-            hourWidth_ = std::max({hourWidth_, metrics_.Width(Text(tick.text)), metrics_.Width(Text(tick.day))});
-        double limitWidth = 0;
-        for (const LimitLine& limit : curve_.limits)
-            limitWidth = std::max(limitWidth, metrics_.Width(Text(limit.label)));
-        const QRectF& area = layout_.area;
-        left_ = area.left() + std::max(line_ + kGap + tickWidth + kGap, hourWidth_ / 2 + kGap);
-        right_ = area.right() - std::max(limitWidth + 2 * kGap, hourWidth_ / 2 + kGap);
+        const PlotEdges edges = PlotEdgesIn(layout_.area, curve_.promille, curve_.hours, curve_.limits, metrics_);
+        left_ = edges.left;
+        right_ = edges.right;
+        hourWidth_ = edges.hourWidth;
     }
 
     double X(double time) const { return left_ + time / curve_.timeEnd * (right_ - left_); }

@@ -115,6 +115,21 @@ LegendFlow FlowLegend(const std::vector<LegendEntry>& entries, double width, con
     return flow;
 }
 
+PlotEdges PlotEdgesIn(const QRectF& area, const std::vector<AxisTick>& valueTicks, const std::vector<AxisTick>& hours,
+                      const std::vector<LimitLine>& limits, const ChartMetrics& metrics) {
+    const auto width = [&metrics](const std::string& text) { return metrics.Width(QString::fromStdString(text)); };
+    double tickWidth = 0;
+    for (const AxisTick& tick : valueTicks) tickWidth = std::max(tickWidth, width(tick.text));
+    PlotEdges edges;
+    for (const AxisTick& tick : hours) edges.hourWidth = std::max({edges.hourWidth, width(tick.text), width(tick.day)});
+    double limitWidth = 0;
+    for (const LimitLine& limit : limits) limitWidth = std::max(limitWidth, width(limit.label));
+    const double line = metrics.LineHeight();
+    edges.left = area.left() + std::max(line + kChartGap + tickWidth + kChartGap, edges.hourWidth / 2 + kChartGap);
+    edges.right = area.right() - std::max(limitWidth + 2 * kChartGap, edges.hourWidth / 2 + kChartGap);
+    return edges;
+}
+
 std::vector<double> SpreadLabels(std::vector<double> centres, double line, double top, double bottom) {
     for (std::size_t i = 0; i < centres.size(); ++i)
         centres[i] = std::max(centres[i], i == 0 ? top + line / 2 : centres[i - 1] + line);

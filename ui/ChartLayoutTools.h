@@ -43,6 +43,17 @@ struct LegendFlow {
 // The legend's entries side by side, wrapped into rows of `width`.
 LegendFlow FlowLegend(const std::vector<LegendEntry>& entries, double width, const ChartMetrics& metrics);
 
+// Where the plot starts and ends across `area`: room on the left for the y
+// axis' title and tick labels, on the right for the limit labels, and half
+// an hour label (or its day) on either side, so that none is cut off.
+struct PlotEdges {
+    double left = 0;
+    double right = 0;
+    double hourWidth = 0;  // the widest hour or day label
+};
+PlotEdges PlotEdgesIn(const QRectF& area, const std::vector<AxisTick>& valueTicks, const std::vector<AxisTick>& hours,
+                      const std::vector<LimitLine>& limits, const ChartMetrics& metrics);
+
 // Labels of the limit lines in the right margin, each as near its line as
 // the others let it be: centres from top to bottom, one `line` apart at least.
 std::vector<double> SpreadLabels(std::vector<double> centres, double line, double top, double bottom);

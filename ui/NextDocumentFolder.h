@@ -28,6 +28,11 @@ public:
         const bool standInNameable = !standIn_.empty() && IsValidUtf8(standIn_);
         folder_ = QString::fromStdString(nameable ? folder : standInNameable ? standIn_ : "/");
     }
+    // Both at once, for a dialog that has a folder of its own to start in.
+    void Set(const std::string& folder, std::string standIn) {
+        SetStandIn(std::move(standIn));
+        Set(folder);
+    }
     QString Take() { return std::exchange(folder_, QString()); }
 
 private:

@@ -101,8 +101,7 @@ void VerlaufWindow::Open() {
 }
 
 void VerlaufWindow::SetPdfFolder(const std::string& folder, const std::string& standIn) {
-    pdfFolder_.SetStandIn(standIn);
-    pdfFolder_.Set(folder);
+    pdfFolder_.Set(folder, standIn);
 }
 
 void VerlaufWindow::ShowResult(const CalculationResult& result) {

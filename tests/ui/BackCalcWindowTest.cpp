@@ -20,6 +20,7 @@
 #include "MainWindowFixture.h"
 #include "platform/RunCommand.h"
 #include "tests/support/ExampleResults.h"
+#include "PdfReading.h"
 #include "tests/support/FakeUserDialogs.h"
 #include "ui/BackCalcChartView.h"
 #include "ui/BackCalcReport.h"
@@ -29,33 +30,17 @@ using pegelwart::BackCalcWindow;
 using pegelwart::CalculationResult;
 using pegelwart::FormatSettings;
 using pegelwart::test::FakeUserDialogs;
+using pegelwart::test::PdfPages;
+using pegelwart::test::PdfText;
 
 namespace {
 
 const QDate kToday(2024, 3, 9);
 const QDateTime kPrintedAt(QDate(2024, 3, 9), QTime(21, 5));
 
-QString PdfText(const QString& file, bool layout = true) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), layout
-                                                     ? QStringList{QStringLiteral("-layout"), file, QStringLiteral("-")}
-                                                     : QStringList{file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 // In reading order, column by column: each paragraph's words in one run,
 // whatever the wrapping.
 QString PdfWords(const QString& file) { return PdfText(file, false).simplified(); }
-
-int PdfPages(const QString& file) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    pdfinfo.waitForFinished();
-    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 QString Description(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

@@ -60,6 +60,11 @@ Control* Find(const QObject& window, const char* name) {
     return found;
 }
 
+// The worked example typed into the real window, not yet calculated: the
+// man of 180 cm, 80 kg and 30 years, 20:00 to 23:00, four times 0,5 l of
+// beer at 5 % (80 g).
+void EnterPersonTimesAndDrinks(TForm1& window);
+
 // Once per test program: the pictures compiled into the ui library and Qt's
 // German texts, as the program has them.
 void PrepareApplication();

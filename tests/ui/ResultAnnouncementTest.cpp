@@ -25,19 +25,7 @@ private Q_SLOTS:
         std::vector<CalculationResult> announced;
         QObject::connect(&window, &pegelwart::TForm1::ResultChanged,
                          [&announced](const CalculationResult& result) { announced.push_back(result); });
-        // The man of the examples: four times 0,5 l of beer at 5 %, 80 g.
-        const std::pair<QLineEdit*, const char*> fields[] = {
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit2"), "180"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit3"), "80"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit5"), "30"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit6"), "20"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit7"), "0"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit8"), "23"},
-            {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit9"), "0"}};
-        for (const auto& [field, text] : fields) field->setText(text);
-        pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox1")->SetItemIndex(0);
-        pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox2")->SetItemIndex(8);
-        for (int i = 0; i < 4; ++i) pegelwart::test::Find<QPushButton>(window, "Button1")->click();
+        pegelwart::test::EnterPersonTimesAndDrinks(window);
         QVERIFY(announced.empty());
 
         pegelwart::test::Find<QPushButton>(window, "Button2")->click();

@@ -24,6 +24,7 @@
 
 #include "platform/RunCommand.h"
 #include "tests/support/ExampleResults.h"
+#include "PdfReading.h"
 #include "tests/support/FakeUserDialogs.h"
 #include "ui/ChartLayout.h"
 #include "ui/ChartPainter.h"
@@ -36,32 +37,13 @@ using pegelwart::CalculationResult;
 using pegelwart::FormatSettings;
 using pegelwart::VerlaufWindow;
 using pegelwart::test::FakeUserDialogs;
+using pegelwart::test::PdfInfo;
+using pegelwart::test::PdfPages;
+using pegelwart::test::PdfText;
 
 namespace {
 
 const QDateTime kPrintedAt(QDate(2024, 3, 9), QTime(21, 5));
-
-// The text poppler reads from a PDF file; fails the test when it cannot.
-QString PdfText(const QString& file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-// What poppler reads of a PDF file's information, errors included.
-QString PdfInfo(const QString& file) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    pdfinfo.waitForFinished();
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput() + pdfinfo.readAllStandardError());
-}
-
-int PdfPages(const QString& file) {
-    for (const QString& line : PdfInfo(file).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // A Unix socket bound at `path`, left standing when the descriptor closes.
 bool BindSocket(const QByteArray& path) {

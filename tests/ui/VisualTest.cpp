@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "MainWindowFixture.h"
+#include "PdfReading.h"
 #include "tests/support/ExampleResults.h"
 #include "ui/BackCalcReport.h"
 #include "ui/BackCalcWindow.h"
@@ -86,21 +87,9 @@ bool MatchesReference(const QImage& picture, const QString& name, QString& why) 
         QVERIFY2(MatchesReference(picture, name, why), qPrintable(why)); \
     } while (false)
 
-// The worked example in the real main window: the man of 180 cm, 80 kg and
-// 30 years, 20:00 to 23:00, four times 0,5 l of beer at 5 % (80 g).
+// The worked example in the real main window, calculated.
 void EnterWorkedExample(pegelwart::TForm1& window) {
-    const std::pair<QLineEdit*, const char*> fields[] = {
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit2"), "180"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit3"), "80"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit5"), "30"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit6"), "20"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit7"), "0"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit8"), "23"},
-        {pegelwart::test::Find<pegelwart::DigitsLineEdit>(window, "Edit9"), "0"}};
-    for (const auto& [field, text] : fields) field->setText(text);
-    pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox1")->SetItemIndex(0);
-    pegelwart::test::Find<pegelwart::ChoiceComboBox>(window, "ComboBox2")->SetItemIndex(8);
-    for (int i = 0; i < 4; ++i) pegelwart::test::Find<QPushButton>(window, "Button1")->click();
+    pegelwart::test::EnterPersonTimesAndDrinks(window);
     pegelwart::test::Find<QPushButton>(window, "Button2")->click();
 }
 
@@ -236,33 +225,17 @@ private Q_SLOTS:
         window.ShowResult(pegelwart::test::WorkedExample());
         Enter(window, kIssueCase);
         QVERIFY(window.Shown());
-        QTemporaryDir folder;
-        QFile pdf(QDir(folder.path()).filePath(QStringLiteral("rueckrechnung.pdf")));
-        QVERIFY(pdf.open(QIODevice::WriteOnly));
-        pdf.write(pegelwart::BackCalcReportPdf(*window.Shown(), format, kMadeAt));
-        pdf.close();
-        QProcess pdftoppm;
-        const QString page = QDir(folder.path()).filePath(QStringLiteral("seite"));
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                                                    QStringLiteral("-singlefile"), pdf.fileName(), page});
-        QVERIFY(pdftoppm.waitForFinished());
-        QCOMPARE(pdftoppm.exitCode(), 0);
-        QVERIFY_REFERENCE(QImage(page + ".png"), QStringLiteral("rueckrechnung-bericht"));
+        const QImage page =
+            pegelwart::test::PdfPagePicture(pegelwart::BackCalcReportPdf(*window.Shown(), format, kMadeAt));
+        QVERIFY(!page.isNull());
+        QVERIFY_REFERENCE(page, QStringLiteral("rueckrechnung-bericht"));
     }
 
     void reportPage() {
-        QTemporaryDir folder;
-        QFile pdf(QDir(folder.path()).filePath(QStringLiteral("bericht.pdf")));
-        QVERIFY(pdf.open(QIODevice::WriteOnly));
-        pdf.write(pegelwart::ReportPdf(pegelwart::test::WorkedExample(), pegelwart::FormatSettings{','}, kMadeAt));
-        pdf.close();
-        QProcess pdftoppm;
-        const QString page = QDir(folder.path()).filePath(QStringLiteral("seite"));
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                                                    QStringLiteral("-singlefile"), pdf.fileName(), page});
-        QVERIFY(pdftoppm.waitForFinished());
-        QCOMPARE(pdftoppm.exitCode(), 0);
-        QVERIFY_REFERENCE(QImage(page + ".png"), QStringLiteral("bericht"));
+        const QImage page = pegelwart::test::PdfPagePicture(
+            pegelwart::ReportPdf(pegelwart::test::WorkedExample(), pegelwart::FormatSettings{','}, kMadeAt));
+        QVERIFY(!page.isNull());
+        QVERIFY_REFERENCE(page, QStringLiteral("bericht"));
     }
 };
 
