@@ -44,6 +44,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A session bus with the accessibility bus on it, as a desktop has, ended
+# with the script (run the script under dbus-run-session).
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  BUS_LAUNCHER=$!
+  # cleanup reads the script's exit status, which the kill must not replace.
+  # shellcheck disable=SC2154 # status is set inside the trap
+  trap 'status=$?; kill "$BUS_LAUNCHER" 2>/dev/null; (exit "$status"); cleanup' EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # $WORK as the program expects its working folder: both catalogues and two
 # empty scratch files.
 prepare_work_folder() {

@@ -10,11 +10,7 @@ TITLE="Rückrechnung – Pegelwart"
 # xdotool matches the title in the locale's encoding: any letter for "ü" and "–".
 TITLE_REGEX='^R.+ckrechnung .+ Pegelwart$'
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-BUS_LAUNCHER=$!
-# shellcheck disable=SC2154 # status is set inside the trap
-trap 'status=$?; kill "$BUS_LAUNCHER" 2>/dev/null; (exit "$status"); cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 prepare_work_folder
 start_program de_DE.UTF-8

@@ -8,13 +8,7 @@ SCREENSHOT=${3:?path of the screenshot to keep}
 VERLAUF_TITLE="Verlauf – Pegelwart"
 VERLAUF_REGEX='^Verlauf .* Pegelwart$'
 
-# A session bus with the accessibility bus on it, as a desktop has.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-BUS_LAUNCHER=$!
-# cleanup reads the script's exit status, which the kill must not replace.
-# shellcheck disable=SC2154 # status is set inside the trap
-trap 'status=$?; kill "$BUS_LAUNCHER" 2>/dev/null; (exit "$status"); cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 prepare_work_folder
 start_program de_DE.UTF-8
