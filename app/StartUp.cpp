@@ -10,8 +10,6 @@ namespace pegelwart {
 void StartUp(Calculation& calculation, TRegExtension& RegExtension1, const std::vector<std::string>& programCommand) {
     FormState& form = calculation.form;
     DrinkLists& drinks = calculation.drinks;
-    const FolderFile mengeGesamt = calculation.File(kMengeGesamtFile);
-    const FolderFile getrunken = calculation.File(kGetrunkenFile);
     RegExtension1.Add(".pgw", programCommand);
     RegExtension1.Register();
     drinks.AlkoholInGramm = 0;
@@ -19,16 +17,16 @@ void StartUp(Calculation& calculation, TRegExtension& RegExtension1, const std::
     // mengegesamt.txt before the catalogues; their lines are never built.
     // One that is missing is made empty. A step that fails leaves
     // mengegesamt.txt's lines in its list, as loading it first did.
-    const bool mengeGesamtHasLines = ScratchFileHasLines(mengeGesamt);
+    const bool mengeGesamtHasLines = ScratchFileHasLines(calculation.File(kMengeGesamt.name));
     try {
         LoadCatalogues(calculation);
-        drinks.GetrunkenListe.SetCapacity(100);
-        if (ScratchFileHasLines(getrunken)) EmptyScratchFileWithLines(drinks.GetrunkenListe, getrunken);
+        form.ReserveDrinks(100);
+        if (ScratchFileHasLines(calculation.File(kGetrunken.name))) EmptyScratchFileWithLines(calculation, kGetrunken);
     } catch (const PlatformError&) {
-        KeepLinesOf(drinks.MengeGesamtListe, mengeGesamt);
+        KeepLinesOf(calculation, kMengeGesamt);
         throw;
     }
-    if (mengeGesamtHasLines) EmptyScratchFileWithLines(drinks.MengeGesamtListe, mengeGesamt);
+    if (mengeGesamtHasLines) EmptyScratchFileWithLines(calculation, kMengeGesamt);
     FillChoiceBoxes(form, drinks);
     form.SetComboItemIndex(ComboId::ComboBox3, 0);
     RegisterBuiltInNumbers(drinks);

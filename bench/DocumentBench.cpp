@@ -20,9 +20,8 @@ void WriteDocument(const std::string& fileName, int count) {
     Program program(std::filesystem::current_path());
     program.values = {.Groesse = 180, .Gewicht = 80, .Alter = 30};
     for (int i = 0; i < count; ++i) {
-        program.window.listBox.push_back(i % 2 ? "Kräuterlikör / 30 % - 20 ml" : "Bier / 5 % - 0,5 l");
-        program.drinks.GetrunkenListe.Add(i % 2 ? "4,8" : "20");
-        program.drinks.MengeGesamtListe.Add(i % 2 ? "20" : "500");
+        program.window.AppendDrink(i % 2 ? ConsumedDrink{"Kräuterlikör / 30 % - 20 ml", "20", "4,8"}
+                                         : ConsumedDrink{"Bier / 5 % - 0,5 l", "500", "20"});
     }
     program.SaveAs(fileName);
 }

@@ -99,9 +99,10 @@ void AddDrinks(Program& program, int count) {
     program.window.SetComboItemIndex(ComboId::ComboBox1, 0);
     program.window.SetComboItemIndex(ComboId::ComboBox2, 8);
     WriteScratchFiles(count);
-    program.calculation.drinks.GetrunkenListe.LoadFromFile(program.calculation.File(kGetrunkenFile));
-    program.calculation.drinks.MengeGesamtListe.LoadFromFile(program.calculation.File(kMengeGesamtFile));
-    program.window.listBox.assign(static_cast<std::size_t>(count), "Bier / 5 % - 0,5 l");
+    LoadScratchFile(program.calculation, kGetrunken);
+    LoadScratchFile(program.calculation, kMengeGesamt);
+    program.window.SetDrinkPart(DrinkPart::Line,
+                                std::vector<std::string>(static_cast<std::size_t>(count), "Bier / 5 % - 0,5 l"));
 }
 
 void FillFields(FormState& window) {

@@ -4,14 +4,13 @@
 
 namespace pegelwart {
 
-// The four module lists and the total of the consumed drinks. One instance
-// lives for the whole run; the program creates it and hands it to the
-// commands, tests create their own.
+// The two catalogue lists and the total of the consumed drinks, whose grams
+// and millilitres are parts of the form's drink record. One instance lives
+// for the whole run; the program creates it and hands it to the commands,
+// tests create their own.
 struct DrinkLists {
-    TStringList GetraenkeListe;    // drink catalogue lines, then "position=per cent" pairs
-    TStringList MengeListe;        // amount catalogue lines, then "position=millilitres" pairs
-    TStringList GetrunkenListe;    // grams of alcohol of each consumed drink (getrunken.txt)
-    TStringList MengeGesamtListe;  // millilitres of each consumed drink (mengegesamt.txt)
+    TStringList GetraenkeListe;  // drink catalogue lines, then "position=per cent" pairs
+    TStringList MengeListe;      // amount catalogue lines, then "position=millilitres" pairs
     double AlkoholInGramm = 0;
 };
 

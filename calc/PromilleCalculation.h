@@ -7,7 +7,7 @@
 
 namespace pegelwart {
 
-// Reloads GetrunkenListe from getrunken.txt, sums its lines into
+// Reloads the grams from getrunken.txt, sums its lines into
 // AlkoholInGramm and shows the total in Edit1. An unreadable file or a line
 // that is not a number throws PlatformError.
 void SumAlkoholInGramm(FormState& form, Calculation& calculation);

@@ -1,7 +1,5 @@
 #include "calc/ResultValue.h"
 
-#include <algorithm>
-
 #include "calc/BloodAlcoholFormulas.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformError.h"
@@ -10,24 +8,23 @@ namespace pegelwart {
 
 namespace {
 
-double NumberOrZero(const TStringList& list, int index, const FormatSettings& format) {
-    if (index >= list.Count()) return 0;
+double NumberOrZero(const DrinkRecord& drinks, DrinkPart part, int index, const FormatSettings& format) {
+    if (index >= drinks.Count(part)) return 0;
     try {
-        return StrToFloat(list.Strings(index), format);
+        return StrToFloat(drinks.At(part, index), format);
     } catch (const PlatformError&) {
         return 0;
     }
 }
 
 std::vector<GetrunkenesGetraenk> Getraenke(const FormState& form, const Calculation& calculation) {
-    const DrinkLists& drinks = calculation.drinks;
-    const int count = std::max({form.ListBoxCount(), drinks.GetrunkenListe.Count(), drinks.MengeGesamtListe.Count()});
+    const DrinkRecord& drinks = form.Drinks();
     std::vector<GetrunkenesGetraenk> getraenke;
-    getraenke.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        getraenke.push_back({i < form.ListBoxCount() ? form.ListBoxLine(i) : std::string(),
-                             NumberOrZero(drinks.MengeGesamtListe, i, calculation.format),
-                             NumberOrZero(drinks.GetrunkenListe, i, calculation.format)});
+    getraenke.reserve(static_cast<std::size_t>(drinks.Entries()));
+    for (int i = 0; i < drinks.Entries(); ++i)
+        getraenke.push_back({i < drinks.Count(DrinkPart::Line) ? drinks.At(DrinkPart::Line, i) : std::string(),
+                             NumberOrZero(drinks, DrinkPart::Millilitres, i, calculation.format),
+                             NumberOrZero(drinks, DrinkPart::Grams, i, calculation.format)});
     return getraenke;
 }
 

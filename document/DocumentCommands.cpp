@@ -49,18 +49,17 @@ constexpr const char* kSumme = "Summe";
 constexpr const char* kListeItems = "ListeItems";
 constexpr const char* kZahl = "Zahl";
 
-// A per-drink section of numbers with the scratch list and file it fills.
+// A per-drink section of numbers with the scratch file it fills.
 struct DrinkNumbers {
     const char* section;
-    TStringList DrinkLists::*list;
-    const char* file;
+    ScratchFile file;
 };
-constexpr DrinkNumbers kGetraenke{"Getraenke", &DrinkLists::GetrunkenListe, kGetrunkenFile};
-constexpr DrinkNumbers kMenge{"Menge", &DrinkLists::MengeGesamtListe, kMengeGesamtFile};
+constexpr DrinkNumbers kGetraenke{"Getraenke", kGetrunken};
+constexpr DrinkNumbers kMenge{"Menge", kMengeGesamt};
 
 void EmptyScratchLists(Calculation& calculation) {
-    ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
-    ListeLeeren(calculation.drinks.MengeGesamtListe, calculation.File(kMengeGesamtFile));
+    ListeLeeren(calculation, kGetrunken);
+    ListeLeeren(calculation, kMengeGesamt);
 }
 
 // A missing flag keeps the button as it is at that moment, so the second
@@ -87,24 +86,27 @@ void ReadNumberFields(const TIniFile& ini, const char* section, const NumberFiel
 
 // The list box gets a line per drink; a missing one reads "0".
 void ReadDrinkLines(const TIniFile& ini, std::int32_t count, FormState& form) {
-    for (std::int32_t i = 0; i < count; ++i) form.ListBoxAdd(ini.ReadString(kSumme, IntToStr(i), "0"));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::int32_t i = 0; i < count; ++i) lines.push_back(ini.ReadString(kSumme, IntToStr(i), "0"));
+    form.SetDrinkPart(DrinkPart::Line, std::move(lines));
 }
 
 // One rewrite after the loop leaves the same file as one per drink.
 void ReadDrinkNumbers(const TIniFile& ini, const DrinkNumbers& numbers, std::int32_t count, Calculation& calculation) {
     if (count <= 0) return;
-    TStringList& list = calculation.drinks.*numbers.list;
-    list.SetCapacity(count);
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i)
-        list.Add(FloatToStr(ini.ReadFloat(numbers.section, IntToStr(i), 0), calculation.format));
-    list.SaveToFile(calculation.File(numbers.file));
+        values.push_back(FloatToStr(ini.ReadFloat(numbers.section, IntToStr(i), 0), calculation.format));
+    calculation.form.SetDrinkPart(numbers.file.part, std::move(values));
+    SaveScratchFile(calculation, numbers.file);
 }
 
-void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkLists& drinks,
+void WriteDrinkNumbers(TIniFile& ini, const DrinkNumbers& numbers, const DrinkRecord& drinks,
                        const FormatSettings& format) {
-    const TStringList& list = drinks.*numbers.list;
-    for (int i = 0; i < list.Count(); ++i)
-        ini.WriteFloat(numbers.section, IntToStr(i), StrToFloat(list.Strings(i), format));
+    for (int i = 0; i < drinks.Count(numbers.file.part); ++i)
+        ini.WriteFloat(numbers.section, IntToStr(i), StrToFloat(drinks.At(numbers.file.part, i), format));
 }
 
 }  // namespace
@@ -120,7 +122,7 @@ void NewCalculation(Calculation& calculation) {
     ResetResultsWithLabels(form);
     form.SetComboItemIndex(ComboId::ComboBox1, 0);
     form.SetComboItemIndex(ComboId::ComboBox2, 0);
-    form.ListBoxClear();
+    form.SetDrinkPart(DrinkPart::Line, {});
     calculation.drinks.AlkoholInGramm = 0;
     calculation.values.Trinkdauer = 0;
     EmptyScratchLists(calculation);
@@ -144,7 +146,7 @@ void OpenDocumentFile(UserDialogs& dialogs, const std::string& fileName, Calcula
     for (const NumberField& field : kBodyFields) values.*field.value = 0;
     for (const NumberField& field : kClockFields) values.*field.value = 0;
     EmptyScratchLists(calculation);
-    form.ListBoxClear();
+    form.SetDrinkPart(DrinkPart::Line, {});
 
     ReadFlags(ini, kMethod, form);
     ReadNumberFields(ini, kKoerpermasse, kBodyFields, form, values, format);
@@ -188,8 +190,8 @@ void SaveDocument(DocumentDialog& SaveDialog1, Calculation& calculation) {
     const int lines = form.ListBoxCount();
     for (int i = 0; i < lines; ++i) ini.WriteString(kSumme, IntToStr(i), form.ListBoxLine(i));
     ini.WriteInteger(kListeItems, kZahl, lines);
-    WriteDrinkNumbers(ini, kGetraenke, drinks, format);
-    WriteDrinkNumbers(ini, kMenge, drinks, format);
+    WriteDrinkNumbers(ini, kGetraenke, form.Drinks(), format);
+    WriteDrinkNumbers(ini, kMenge, form.Drinks(), format);
     ini.UpdateFile();
 }
 

@@ -13,39 +13,21 @@ namespace pegelwart {
 
 namespace {
 
-struct ScratchFile {
-    TStringList DrinkLists::*list;
-    const char* name;
-};
-constexpr ScratchFile kGetrunken{&DrinkLists::GetrunkenListe, kGetrunkenFile};
-constexpr ScratchFile kMengeGesamt{&DrinkLists::MengeGesamtListe, kMengeGesamtFile};
-
-// A command that fails half-way puts ListBox1, both scratch lists, the files
-// it wrote and the total back, so that line i of each still belongs to the
-// same drink.
-class Rollback {
+// A command that fails half-way puts the drinks, the files it wrote and the
+// total back, so that position i of each part still belongs to the same drink.
+class DrinksChange {
 public:
-    Rollback(FormState& form, Calculation& calculation)
-        : window_(form),
-          calculation_(calculation),
-          drinks_(calculation.drinks),
-          getrunken_(drinks_.GetrunkenListe),
-          mengeGesamt_(drinks_.MengeGesamtListe),
-          total_(drinks_.AlkoholInGramm) {
-        for (int i = 0; i < form.ListBoxCount(); ++i) listBox_.push_back(form.ListBoxLine(i));
-    }
+    explicit DrinksChange(Calculation& calculation)
+        : calculation_(calculation), before_(calculation.form.Drinks()), total_(calculation.drinks.AlkoholInGramm) {}
 
     void Save(const ScratchFile& file) {
         written_.push_back(file);
-        (drinks_.*file.list).SaveToFile(calculation_.File(file.name));
+        SaveScratchFile(calculation_, file);
     }
 
     void Undo() {
-        window_.ListBoxClear();
-        for (const std::string& line : listBox_) window_.ListBoxAdd(line);
-        drinks_.GetrunkenListe = getrunken_;
-        drinks_.MengeGesamtListe = mengeGesamt_;
-        drinks_.AlkoholInGramm = total_;
+        calculation_.form.SetDrinks(before_);
+        calculation_.drinks.AlkoholInGramm = total_;
         for (const ScratchFile& file : written_) RewriteQuietly(file);
     }
 
@@ -54,17 +36,13 @@ private:
     // failed to be written usually fails again here.
     void RewriteQuietly(const ScratchFile& file) const {
         try {
-            (drinks_.*file.list).SaveToFile(calculation_.File(file.name));
+            SaveScratchFile(calculation_, file);
         } catch (const PlatformError&) {
         }
     }
 
-    FormState& window_;
-    const Calculation& calculation_;
-    DrinkLists& drinks_;
-    std::vector<std::string> listBox_;
-    TStringList getrunken_;
-    TStringList mengeGesamt_;
+    Calculation& calculation_;
+    DrinkRecord before_;
     double total_;
     std::vector<ScratchFile> written_;
 };
@@ -73,71 +51,79 @@ private:
 
 void AddDrink(Calculation& calculation) {
     FormState& form = calculation.form;
-    DrinkLists& drinks = calculation.drinks;
     const FormatSettings& format = calculation.format;
-    const std::string drink = form.ComboItemText(ComboId::ComboBox1);
-    const std::string amount = form.ComboItemText(ComboId::ComboBox2);
+    std::string line = form.ComboItemText(ComboId::ComboBox1) + " - " + form.ComboItemText(ComboId::ComboBox2);
     // Both lookups come first: a choice without a built-in number adds nothing.
-    const double perCent = StrToFloat(StrengthOfChosenDrink(form, drinks), format);
-    const double millilitres = StrToFloat(MillilitresOfChosenAmount(form, drinks), format);
+    const double perCent = StrToFloat(StrengthOfChosenDrink(form, calculation.drinks), format);
+    const double millilitres = StrToFloat(MillilitresOfChosenAmount(form, calculation.drinks), format);
     const double grams = millilitres * perCent * 0.008;
 
-    Rollback rollback(form, calculation);
+    DrinksChange change(calculation);
     try {
-        form.ListBoxAdd(drink + " - " + amount);
-        drinks.MengeGesamtListe.Add(FloatToStr(millilitres, format));
-        rollback.Save(kMengeGesamt);
-        drinks.GetrunkenListe.Add(FloatToStr(grams, format));
-        rollback.Save(kGetrunken);
+        form.AppendDrink({std::move(line), FloatToStr(millilitres, format), FloatToStr(grams, format)});
+        change.Save(kMengeGesamt);
+        change.Save(kGetrunken);
         ReloadAlkoholInGramm(calculation);
     } catch (const PlatformError&) {
-        rollback.Undo();
+        change.Undo();
         throw;
     }
 }
 
 void RemoveDrink(Calculation& calculation) {
     FormState& form = calculation.form;
-    DrinkLists& drinks = calculation.drinks;
-    Rollback rollback(form, calculation);
+    DrinksChange change(calculation);
     try {
         const int selected = form.ListBoxSelected();
         if (selected >= 0) {
-            form.ListBoxDelete(selected);
-            drinks.GetrunkenListe.Delete(selected);
-            rollback.Save(kGetrunken);
-            drinks.MengeGesamtListe.Delete(selected);
-            rollback.Save(kMengeGesamt);
+            // A part that a scratch file read back left shorter has no such position.
+            for (const DrinkPart part : {DrinkPart::Grams, DrinkPart::Millilitres})
+                if (selected >= form.Drinks().Count(part)) ThrowListIndexError(selected);
+            form.EraseDrink(selected);
+            change.Save(kGetrunken);
+            change.Save(kMengeGesamt);
             form.ListBoxRepaint();
         }
         ReloadAlkoholInGramm(calculation);
     } catch (const PlatformError&) {
-        rollback.Undo();
+        change.Undo();
         throw;
     }
 }
 
 void ReloadAlkoholInGramm(Calculation& calculation) {
-    DrinkLists& drinks = calculation.drinks;
-    drinks.GetrunkenListe.LoadFromFile(calculation.File(kGetrunkenFile));
-    drinks.AlkoholInGramm = 0;
-    for (const std::string& grams : drinks.GetrunkenListe.Lines())
-        drinks.AlkoholInGramm = CheckedResult(drinks.AlkoholInGramm + StrToFloat(grams, calculation.format));
+    LoadScratchFile(calculation, kGetrunken);
+    const DrinkRecord& drinks = calculation.form.Drinks();
+    double& total = calculation.drinks.AlkoholInGramm;
+    total = 0;
+    for (int i = 0; i < drinks.Count(DrinkPart::Grams); ++i)
+        total = CheckedResult(total + StrToFloat(drinks.At(DrinkPart::Grams, i), calculation.format));
 }
 
 void ExitProgram(UserDialogs& dialogs, Calculation& calculation) {
-    FormState& form = calculation.form;
     try {
-        ListeLeeren(calculation.drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
+        ListeLeeren(calculation, kGetrunken);
     } catch (const PlatformError& error) {
         dialogs.ShowError(error.what());
     }
-    form.Close();
+    calculation.form.Close();
 }
 
-void ListeLeeren(TStringList& list, const FolderFile& file) {
-    list.LoadFromFile(file);
-    GeladeneListeLeeren(list, file);
+void LoadScratchFile(Calculation& calculation, const ScratchFile& file) {
+    TStringList lines;
+    lines.LoadFromFile(calculation.File(file.name));
+    calculation.form.SetDrinkPart(file.part, lines.Lines());
+}
+
+void SaveScratchFile(const Calculation& calculation, const ScratchFile& file) {
+    const DrinkRecord& drinks = calculation.form.Drinks();
+    SaveLinesToFile(calculation.File(file.name), drinks.Count(file.part),
+                    [&](int index) -> const std::string& { return drinks.At(file.part, index); });
+}
+
+void ListeLeeren(Calculation& calculation, const ScratchFile& file) {
+    LoadScratchFile(calculation, file);
+    GeladeneListeLeeren(calculation, file);
 }
 
 bool ScratchFileHasLines(const FolderFile& file) {
@@ -151,19 +137,19 @@ bool ScratchFileHasLines(const FolderFile& file) {
     return TStringList::FileHasLines(file);
 }
 
-void EmptyScratchFileWithLines(TStringList& list, const FolderFile& file) {
+void EmptyScratchFileWithLines(Calculation& calculation, const ScratchFile& file) {
     try {
-        TStringList().SaveToFile(file);
+        TStringList().SaveToFile(calculation.File(file.name));
     } catch (const PlatformError&) {
-        KeepLinesOf(list, file);
+        KeepLinesOf(calculation, file);
         throw;
     }
-    list.Clear();
+    calculation.form.SetDrinkPart(file.part, {});
 }
 
-void KeepLinesOf(TStringList& list, const FolderFile& file) {
+void KeepLinesOf(Calculation& calculation, const ScratchFile& file) {
     try {
-        list.LoadFromFile(file);
+        LoadScratchFile(calculation, file);
     } catch (const PlatformError&) {
         // The error that stopped the command is the one to show.
     }
@@ -172,9 +158,9 @@ void KeepLinesOf(TStringList& list, const FolderFile& file) {
 // Removing the entries one at a time with a rewrite after each ends in the
 // same empty file, but costs the square of the entries: seconds at start-up
 // after a run with thousands of drinks.
-void GeladeneListeLeeren(TStringList& list, const FolderFile& file) {
-    if (list.Count() > 0) TStringList().SaveToFile(file);
-    list.Clear();
+void GeladeneListeLeeren(Calculation& calculation, const ScratchFile& file) {
+    if (calculation.form.Drinks().Count(file.part) > 0) TStringList().SaveToFile(calculation.File(file.name));
+    calculation.form.SetDrinkPart(file.part, {});
 }
 
 }  // namespace pegelwart

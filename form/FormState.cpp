@@ -63,21 +63,35 @@ void FormState::SetComboItems(ComboId combo, const std::vector<std::string>& ite
     Tell(FormChange::What::ComboItems, static_cast<int>(combo));
 }
 
-void FormState::ListBoxAdd(const std::string& line) {
-    listBox.push_back(line);
+void FormState::AppendDrink(ConsumedDrink drink) {
+    drinks_.Append(std::move(drink));
     Tell(FormChange::What::ListAdded, 0, ListBoxCount() - 1);
 }
 
-void FormState::ListBoxDelete(int index) {
-    listBox.erase(listBox.begin() + index);
+void FormState::EraseDrink(int index) {
+    const bool lineErased = index >= 0 && index < ListBoxCount();
+    drinks_.Erase(index);
     listBoxSelected = -1;
-    Tell(FormChange::What::ListDeleted, 0, index);
+    if (lineErased) Tell(FormChange::What::ListDeleted, 0, index);
 }
 
-void FormState::ListBoxClear() {
-    listBox.clear();
+void FormState::SetDrinkPart(DrinkPart part, std::vector<std::string> values) {
+    drinks_.SetPart(part, std::move(values));
+    if (part == DrinkPart::Line) {
+        listBoxSelected = -1;
+        TellAllLines();
+    }
+}
+
+void FormState::SetDrinks(DrinkRecord drinks) {
+    drinks_ = std::move(drinks);
     listBoxSelected = -1;
+    TellAllLines();
+}
+
+void FormState::TellAllLines() const {
     Tell(FormChange::What::ListCleared, 0);
+    for (int line = 0; line < ListBoxCount(); ++line) Tell(FormChange::What::ListAdded, 0, line);
 }
 
 void FormState::ListBoxRepaint() {

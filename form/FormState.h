@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "form/DrinkRecord.h"
+
 namespace pegelwart {
 
 // The main window's controls by the names the window gives them:
@@ -102,7 +104,6 @@ public:
          {{"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit", "normale Mahlzeit", "grosse Mahlzeit"},
           "leerer Magen",
           0}}};
-    std::vector<std::string> listBox;
     int listBoxSelected = -1;
     int listBoxRepaints = 0;
     std::map<LabelId, bool> labelsVisible{{LabelId::Label18, true}, {LabelId::Label23, true}};
@@ -128,12 +129,19 @@ public:
     // Replaces the items; nothing is selected and the text is empty.
     void SetComboItems(ComboId combo, const std::vector<std::string>& items);
 
-    // ListBox1, the consumed drinks.
-    int ListBoxCount() const { return static_cast<int>(listBox.size()); }
-    std::string ListBoxLine(int index) const { return listBox.at(static_cast<std::size_t>(index)); }
-    void ListBoxAdd(const std::string& line);
-    void ListBoxDelete(int index);
-    void ListBoxClear();
+    // The consumed drinks; ListBox1 shows their line part.
+    const DrinkRecord& Drinks() const { return drinks_; }
+    int ListBoxCount() const { return drinks_.Count(DrinkPart::Line); }
+    const std::string& ListBoxLine(int index) const { return drinks_.At(DrinkPart::Line, index); }
+    std::vector<std::string> ListBoxLines() const { return drinks_.Part(DrinkPart::Line); }
+    void AppendDrink(ConsumedDrink drink);
+    // Removes the position from each part that holds it; nothing is selected afterwards.
+    void EraseDrink(int index);
+    // Replaces one part; for the line part nothing is selected afterwards.
+    void SetDrinkPart(DrinkPart part, std::vector<std::string> values);
+    // Puts back drinks as they were; nothing is selected afterwards.
+    void SetDrinks(DrinkRecord drinks);
+    void ReserveDrinks(int entries) { drinks_.Reserve(entries); }
     // The selected line; -1 when none is selected.
     int ListBoxSelected() const { return listBoxSelected; }
     void ListBoxRepaint();
@@ -151,6 +159,9 @@ public:
 
 private:
     void Tell(FormChange::What what, int control, int index = -1) const;
+    void TellAllLines() const;
+
+    DrinkRecord drinks_;
 
     std::function<void(const FormChange&)> listener_;
 };

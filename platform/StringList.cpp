@@ -13,10 +13,6 @@
 namespace pegelwart {
 namespace {
 
-[[noreturn]] void ThrowIndexError(int index) {
-    throw PlatformError("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")");
-}
-
 [[noreturn]] void ThrowCannotOpen(const std::string& fileName) {
     throw PlatformError("Datei " + MessageExcerpt(fileName) + " kann nicht geöffnet werden");
 }
@@ -53,7 +49,7 @@ std::size_t IndexOfName(const std::vector<std::string>& lines, std::string_view 
 void TStringList::Add(std::string line) { lines_.push_back(std::move(line)); }
 
 void TStringList::Delete(int index) {
-    if (index < 0 || index >= Count()) ThrowIndexError(index);
+    if (index < 0 || index >= Count()) ThrowListIndexError(index);
     lines_.erase(lines_.begin() + index);
 }
 
@@ -62,7 +58,7 @@ void TStringList::Clear() { lines_.clear(); }
 int TStringList::Count() const { return static_cast<int>(lines_.size()); }
 
 const std::string& TStringList::Strings(int index) const {
-    if (index < 0 || index >= Count()) ThrowIndexError(index);
+    if (index < 0 || index >= Count()) ThrowListIndexError(index);
     return lines_[static_cast<std::size_t>(index)];
 }
 
@@ -93,15 +89,8 @@ bool TStringList::FileHasLines(const FolderFile& file, std::uintmax_t maxBytes) 
 }
 
 void TStringList::SaveToFile(const FolderFile& file) const {
-    std::string bytes;
-    for (const std::string& line : lines_) {
-        bytes += Utf8ToWin1252(line);
-        bytes += "\r\n";
-    }
-    // Only the scratch files are written this way; they are emptied at every
-    // start, and a flush cost 10 ms on the user-interface thread.
-    if (!ReplaceFile(file.path, bytes, Durability::None))
-        throw PlatformError("Datei " + MessageExcerpt(file.name) + " kann nicht erstellt werden");
+    SaveLinesToFile(file, Count(),
+                    [this](int index) -> const std::string& { return lines_[static_cast<std::size_t>(index)]; });
 }
 
 std::string TStringList::Value(std::string_view name) const {
@@ -119,6 +108,22 @@ void TStringList::SetValue(std::string_view name, std::string_view value) {
     } else {
         lines_[index] = std::move(line);
     }
+}
+
+void ThrowListIndexError(int index) {
+    throw PlatformError("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")");
+}
+
+void SaveLinesToFile(const FolderFile& file, int count, const std::function<const std::string&(int)>& line) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += Utf8ToWin1252(line(i));
+        bytes += "\r\n";
+    }
+    // Only the scratch files are written this way; they are emptied at every
+    // start, and a flush cost 10 ms on the user-interface thread.
+    if (!ReplaceFile(file.path, bytes, Durability::None))
+        throw PlatformError("Datei " + MessageExcerpt(file.name) + " kann nicht erstellt werden");
 }
 
 }  // namespace pegelwart

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -65,5 +66,12 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// The error of a list position that does not exist, as Delete throws it.
+[[noreturn]] void ThrowListIndexError(int index);
+
+// Writes `count` lines, `line(i)` each, as TStringList::SaveToFile writes a
+// list's, for lines that are not kept in a list of their own.
+void SaveLinesToFile(const FolderFile& file, int count, const std::function<const std::string&(int)>& line);
 
 }  // namespace pegelwart

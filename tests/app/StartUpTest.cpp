@@ -61,14 +61,14 @@ protected:
             EXPECT_EQ(window.ComboItemIndex(combo), 0);
         }
         EXPECT_EQ(window.ComboItemText(ComboId::ComboBox3), "leerer Magen");
-        EXPECT_TRUE(window.listBox.empty());
+        EXPECT_TRUE(window.ListBoxLines().empty());
         for (EditId field : kResultFields) EXPECT_EQ(window.EditText(field), "0");
         EXPECT_FALSE(window.labelsVisible[LabelId::Label18]);
         EXPECT_FALSE(window.labelsVisible[LabelId::Label23]);
         EXPECT_EQ(drinks.GetraenkeListe.Count(), 24);
         EXPECT_EQ(drinks.MengeListe.Count(), 30);
-        EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
-        EXPECT_EQ(drinks.MengeGesamtListe.Count(), 0);
+        EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), 0);
+        EXPECT_EQ(window.Drinks().Count(DrinkPart::Millilitres), 0);
         EXPECT_EQ(drinks.AlkoholInGramm, 0.0);
     }
 
@@ -241,8 +241,8 @@ TEST_F(StartUpTest, FailingStepStopsTheStart) {
         // As loading each scratch file first left it: a list that was not
         // emptied holds its file's lines.
         const std::string name = row.name;
-        EXPECT_EQ(drinks.GetrunkenListe.Count(), name == "getrunkenUnwritable" ? 2 : 0);
-        EXPECT_EQ(drinks.MengeGesamtListe.Count(), name == "mengeGesamtFolder" ? 0 : 2);
+        EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), name == "getrunkenUnwritable" ? 2 : 0);
+        EXPECT_EQ(window.Drinks().Count(DrinkPart::Millilitres), name == "mengeGesamtFolder" ? 0 : 2);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox1), -1);
         EXPECT_EQ(window.ComboItemIndex(ComboId::ComboBox2), -1);
         // The stomach box shows its first item from the window's own layout.

@@ -77,8 +77,9 @@ struct CalcBench {
         std::string bytes;
         for (const std::string& line : grams) bytes += line + "\r\n";
         TempWorkDir::WriteBytes(kGetrunkenFile, bytes);
-        window.listBox.clear();
-        for (const std::string& line : grams) window.listBox.push_back("Bier - " + line + " g");
+        std::vector<std::string> lines;
+        for (const std::string& line : grams) lines.push_back("Bier - " + line + " g");
+        window.SetDrinkPart(DrinkPart::Line, lines);
     }
 
     void Click() { Calculate(dialogs, startHour, endHour, calculation); }

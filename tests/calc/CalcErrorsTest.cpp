@@ -42,7 +42,7 @@ TEST(CalcErrors, EndTheCommandAtTheFailingStep) {
     const Row rows[] = {
         {"scratchFileMissing",
          ',',
-         [](CalcBench& bench) { bench.window.listBox = {"Bier - 0,5 l"}; },
+         [](CalcBench& bench) { bench.window.SetDrinkPart(DrinkPart::Line, {"Bier - 0,5 l"}); },
          "Datei getrunken.txt kann nicht geöffnet werden",
          {}},
         {"scratchFileIsAFolder",

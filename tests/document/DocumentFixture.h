@@ -115,11 +115,9 @@ struct DocumentFixture : FreshFolder, DocumentSession {
     // The consumed drinks as adding them leaves them: list box lines, both
     // scratch lists and their files.
     void SetDrinks(const Lines& listBox, const Lines& grams, const Lines& millilitres) {
-        window.listBox = listBox;
-        drinks.GetrunkenListe.Clear();
-        for (const std::string& line : grams) drinks.GetrunkenListe.Add(line);
-        drinks.MengeGesamtListe.Clear();
-        for (const std::string& line : millilitres) drinks.MengeGesamtListe.Add(line);
+        window.SetDrinkPart(DrinkPart::Line, listBox);
+        window.SetDrinkPart(DrinkPart::Grams, grams);
+        window.SetDrinkPart(DrinkPart::Millilitres, millilitres);
         TempWorkDir::WriteBytes(kGetrunkenFile, ScratchBytes(grams));
         TempWorkDir::WriteBytes(kMengeGesamtFile, ScratchBytes(millilitres));
     }
@@ -145,9 +143,9 @@ struct DocumentFixture : FreshFolder, DocumentSession {
         state.trinkdauer = values.Trinkdauer;
         state.alkoholInGramm = drinks.AlkoholInGramm;
         state.listeItemsZahl = document.ListeItemsZahl;
-        state.listBox = window.listBox;
-        state.getrunken = drinks.GetrunkenListe.Lines();
-        state.mengeGesamt = drinks.MengeGesamtListe.Lines();
+        state.listBox = window.ListBoxLines();
+        state.getrunken = window.Drinks().Part(DrinkPart::Grams);
+        state.mengeGesamt = window.Drinks().Part(DrinkPart::Millilitres);
         state.getrunkenFile = TempWorkDir::FileState(kGetrunkenFile);
         state.mengeGesamtFile = TempWorkDir::FileState(kMengeGesamtFile);
         return state;

@@ -69,8 +69,8 @@ DocumentState WindowEmptied(DocumentState state) {
 TEST(New, EmptiesTheCalculationButKeepsTheModuleValues) {
     DocumentFixture run;
     ArrangeCalculationWithThreeDrinks(run);
-    ASSERT_EQ(run.window.listBox.size(), 3u);
-    ASSERT_EQ(run.drinks.GetrunkenListe.Count(), 3);
+    ASSERT_EQ(run.window.ListBoxLines().size(), 3u);
+    ASSERT_EQ(run.window.Drinks().Count(DrinkPart::Grams), 3);
     DocumentState expected = WindowEmptied(run.Capture());
     expected.getrunken = expected.mengeGesamt = {};
     expected.getrunkenFile = expected.mengeGesamtFile = "";

@@ -231,7 +231,7 @@ TEST(Save, IntoAHandEditedFileChangesOnlyItsEntries) {
 
     EXPECT_EQ(TempWorkDir::ReadBytes(kDoc), TempWorkDir::ReadBytes(data / "hand-edited-saved.pgw"));
     run.Open(kDoc);
-    EXPECT_EQ(run.window.listBox, (Lines{"Bier / 5 % - 0,5 l", "Kräuterlikör / 30 % - 20 ml"}));
+    EXPECT_EQ(run.window.ListBoxLines(), (Lines{"Bier / 5 % - 0,5 l", "Kräuterlikör / 30 % - 20 ml"}));
 }
 
 TEST(Save, CancelWritesNothing) {
@@ -407,7 +407,7 @@ TEST(Save, WritesTheLargestNumbersSoThatTheyReadBack) {
     run.Open("neu.pgw");
     run.SaveAs("wieder.pgw");
 
-    EXPECT_EQ(run.window.listBox, Lines{line});
+    EXPECT_EQ(run.window.ListBoxLines(), Lines{line});
     EXPECT_EQ(TempWorkDir::ReadBytes("wieder.pgw"), saved);
 }
 

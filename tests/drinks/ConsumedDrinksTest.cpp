@@ -68,11 +68,11 @@ protected:
     // Everything a command may change, as one text, for before/after comparisons.
     std::string State() const {
         std::string state = "list box:";
-        for (const std::string& line : window.listBox) state += " [" + line + "]";
+        for (const std::string& line : window.ListBoxLines()) state += " [" + line + "]";
         state += "\ngetrunken:";
-        for (const std::string& line : drinks.GetrunkenListe.Lines()) state += " [" + line + "]";
+        for (const std::string& line : window.Drinks().Part(DrinkPart::Grams)) state += " [" + line + "]";
         state += "\nmengegesamt:";
-        for (const std::string& line : drinks.MengeGesamtListe.Lines()) state += " [" + line + "]";
+        for (const std::string& line : window.Drinks().Part(DrinkPart::Millilitres)) state += " [" + line + "]";
         char total[40];
         std::snprintf(total, sizeof total, "%.17g", drinks.AlkoholInGramm);
         return state + "\ntotal: " + total + "\ngetrunken.txt: " + TempWorkDir::FileState(kGetrunkenFile) +
@@ -117,9 +117,9 @@ TEST_F(ConsumedDrinksTest, AddWritesNumberTextsOfTheDecimalSeparator) {
 
         Add(kBier, k330ml);
 
-        EXPECT_EQ(window.listBox, Lines{"Bier / 5 % - 0,33 l"});
-        EXPECT_EQ(drinks.MengeGesamtListe.Lines(), Lines{"330"});
-        EXPECT_EQ(drinks.GetrunkenListe.Lines(), Lines{row.grams});
+        EXPECT_EQ(window.ListBoxLines(), Lines{"Bier / 5 % - 0,33 l"});
+        EXPECT_EQ(window.Drinks().Part(DrinkPart::Millilitres), Lines{"330"});
+        EXPECT_EQ(window.Drinks().Part(DrinkPart::Grams), Lines{row.grams});
         EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), row.grams + "\r\n");
         EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n");
         EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2);
@@ -129,8 +129,8 @@ TEST_F(ConsumedDrinksTest, AddWritesNumberTextsOfTheDecimalSeparator) {
 TEST_F(ConsumedDrinksTest, SameDrinkTwiceCountsTwice) {
     Add(kBier, k500ml);
     Add(kBier, k500ml);
-    EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,5 l", "Bier / 5 % - 0,5 l"}));
-    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"20", "20"}));
+    EXPECT_EQ(window.ListBoxLines(), (Lines{"Bier / 5 % - 0,5 l", "Bier / 5 % - 0,5 l"}));
+    EXPECT_EQ(window.Drinks().Part(DrinkPart::Grams), (Lines{"20", "20"}));
     EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "20\r\n20\r\n");
     EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "500\r\n500\r\n");
     EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 40);
@@ -144,10 +144,10 @@ TEST_F(ConsumedDrinksTest, RemovingTheMiddleDrinkKeepsTheOthersInStep) {
 
     RemoveDrink(calculation);
 
-    EXPECT_EQ(window.listBox, (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
+    EXPECT_EQ(window.ListBoxLines(), (Lines{"Bier / 5 % - 0,33 l", "Wodka / 40 % - 10 ml"}));
     EXPECT_EQ(window.listBoxRepaints, 1);
-    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"13,2", "3,2"}));
-    EXPECT_EQ(drinks.MengeGesamtListe.Lines(), (Lines{"330", "10"}));
+    EXPECT_EQ(window.Drinks().Part(DrinkPart::Grams), (Lines{"13,2", "3,2"}));
+    EXPECT_EQ(window.Drinks().Part(DrinkPart::Millilitres), (Lines{"330", "10"}));
     EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "13,2\r\n3,2\r\n");
     EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n10\r\n");
     EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 3.2);
@@ -173,20 +173,20 @@ TEST_F(ConsumedDrinksTest, RemoveWithoutSelectionWritesNothingButResums) {
 
         RemoveDrink(calculation);
 
-        EXPECT_EQ(window.listBox.size(), static_cast<std::size_t>(row.drinks));
+        EXPECT_EQ(window.ListBoxLines().size(), static_cast<std::size_t>(row.drinks));
         EXPECT_EQ(window.listBoxRepaints, 0);
         EXPECT_EQ(fs::last_write_time(kGetrunkenFile), getrunkenTime);
         EXPECT_EQ(fs::last_write_time(kMengeGesamtFile), mengeGesamtTime);
-        EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"1,5", "2"}));
+        EXPECT_EQ(window.Drinks().Part(DrinkPart::Grams), (Lines{"1,5", "2"}));
         EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 3.5);
     }
 }
 
 TEST_F(ConsumedDrinksTest, ListeLeerenEmptiesListAndFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n3\r\n4\r\n5\r\n");
-    drinks.GetrunkenListe.Add("alt");
-    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
-    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    window.SetDrinkPart(DrinkPart::Grams, {"alt"});
+    ListeLeeren(calculation, kGetrunken);
+    EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), 0);
     EXPECT_TRUE(fs::exists(kGetrunkenFile));
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
 }
@@ -194,9 +194,9 @@ TEST_F(ConsumedDrinksTest, ListeLeerenEmptiesListAndFile) {
 TEST_F(ConsumedDrinksTest, ListeLeerenOnAnEmptyFileWritesNothing) {
     TempWorkDir::Backdate(kGetrunkenFile);
     const auto before = fs::last_write_time(kGetrunkenFile);
-    drinks.GetrunkenListe.Add("alt");
-    ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile));
-    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    window.SetDrinkPart(DrinkPart::Grams, {"alt"});
+    ListeLeeren(calculation, kGetrunken);
+    EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), 0);
     EXPECT_EQ(fs::last_write_time(kGetrunkenFile), before);
 }
 
@@ -207,9 +207,9 @@ TEST_F(ConsumedDrinksTest, ExitEmptiesOnlyTheGramsAndCloses) {
     EXPECT_TRUE(window.closed);
     EXPECT_TRUE(dialogs.events.empty());
     EXPECT_EQ(fs::file_size(kGetrunkenFile), 0u);
-    EXPECT_EQ(drinks.GetrunkenListe.Count(), 0);
+    EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), 0);
     EXPECT_EQ(TempWorkDir::ReadBytes(kMengeGesamtFile), "330\r\n500\r\n");
-    EXPECT_EQ(window.listBox.size(), 2u);
+    EXPECT_EQ(window.ListBoxLines().size(), 2u);
     EXPECT_DOUBLE_EQ(drinks.AlkoholInGramm, 13.2 + 72);
 }
 
@@ -248,9 +248,9 @@ TEST_F(ConsumedDrinksTest, ExitShowsWhyTheGramsFileCannotBeEmptiedAndCloses) {
 TEST_F(ConsumedDrinksTest, ListeLeerenThatCannotRewriteKeepsListAndFile) {
     TempWorkDir::WriteBytes(kGetrunkenFile, "1\r\n2\r\n");
     fs::permissions(kGetrunkenFile, fs::perms::owner_read);
-    EXPECT_THAT([&] { ListeLeeren(drinks.GetrunkenListe, calculation.File(kGetrunkenFile)); },
+    EXPECT_THAT([&] { ListeLeeren(calculation, kGetrunken); },
                 ThrowsMessage<PlatformError>(StrEq("Datei getrunken.txt kann nicht erstellt werden")));
-    EXPECT_EQ(drinks.GetrunkenListe.Lines(), (Lines{"1", "2"}));
+    EXPECT_EQ(window.Drinks().Part(DrinkPart::Grams), (Lines{"1", "2"}));
     EXPECT_EQ(TempWorkDir::ReadBytes(kGetrunkenFile), "1\r\n2\r\n");
 }
 
@@ -360,6 +360,24 @@ TEST_F(ConsumedDrinksTest, UnwritableScratchFilePutsEverythingBack) {
                                                                                " kann nicht erstellt werden")));
         EXPECT_EQ(State(), before);
     }
+}
+
+// Another copy of the program in the same folder can leave getrunken.txt
+// with fewer lines than the list box: the line without grams cannot be
+// removed, and nothing of the drinks changes.
+TEST_F(ConsumedDrinksTest, RemovingALineWithoutGramsChangesNothing) {
+    Add(kBier, k330ml);
+    Add(kSherry, k500ml);
+    TempWorkDir::WriteBytes(kGetrunkenFile, "13,2\r\n");
+    RemoveDrink(calculation);
+    window.listBoxSelected = 1;
+    const std::string before = State();
+
+    EXPECT_THAT([&] { RemoveDrink(calculation); },
+                ThrowsMessage<PlatformError>(StrEq("Der Index der Liste überschreitet das Maximum (1)")));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(window.Drinks().Count(DrinkPart::Line), 2);
+    EXPECT_EQ(window.Drinks().Count(DrinkPart::Grams), 1);
 }
 
 }  // namespace

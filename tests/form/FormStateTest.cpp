@@ -28,11 +28,11 @@ TEST(FormState, TellsEachChangeOfACommandAndNoneOfTheUser) {
     form.SetRadioChecked(Choice::Widmark, true);
     form.SetComboItems(Box::Drink, {"Bier / 5 %", "Wein / 10 %"});
     form.SetComboItemIndex(Box::Drink, 1);
-    form.ListBoxAdd("Bier / 5 % - 0,5 l");
-    form.ListBoxAdd("Wein / 10 % - 0,2 l");
-    form.ListBoxDelete(0);
+    form.AppendDrink({"Bier / 5 % - 0,5 l", "", ""});
+    form.AppendDrink({"Wein / 10 % - 0,2 l", "", ""});
+    form.EraseDrink(0);
     form.ListBoxRepaint();
-    form.ListBoxClear();
+    form.SetDrinkPart(DrinkPart::Line, {});
     form.SetLabelVisible(LabelId::Label23, false);
     form.Close();
     EXPECT_EQ(told, (std::vector<std::string>{"Edit 1 -1", "Radio 3 -1", "ComboItems 0 -1", "ComboChoice 0 -1",

@@ -169,29 +169,31 @@ struct Session : test::DocumentSession {
         for (const auto& [edit, text] : window.edits) texts.push_back(text);
         for (double value : {values.Groesse, values.Gewicht, values.Alter, drinks.AlkoholInGramm})
             texts.push_back(FloatToStr(value, kFormat));
-        for (const TStringList* list : {&drinks.GetrunkenListe, &drinks.MengeGesamtListe})
-            texts.insert(texts.end(), list->Lines().begin(), list->Lines().end());
+        for (const DrinkPart part : {DrinkPart::Grams, DrinkPart::Millilitres}) {
+            const std::vector<std::string> numbers = window.Drinks().Part(part);
+            texts.insert(texts.end(), numbers.begin(), numbers.end());
+        }
         return texts;
     }
 };
 
 void CheckOpened(const Session& session) {
     const std::size_t count = static_cast<std::size_t>(std::max(session.document.ListeItemsZahl, 0));
-    Require(session.window.listBox.size() == count && session.drinks.GetrunkenListe.Lines().size() == count &&
-                session.drinks.MengeGesamtListe.Lines().size() == count,
+    Require(session.window.ListBoxLines().size() == count &&
+                session.window.Drinks().Part(DrinkPart::Grams).size() == count &&
+                session.window.Drinks().Part(DrinkPart::Millilitres).size() == count,
             "Open fills the list box and both scratch lists with the count it keeps");
-    for (const auto& [list, file] : {std::pair{&session.drinks.GetrunkenListe, kGetrunkenFile},
-                                     std::pair{&session.drinks.MengeGesamtListe, kMengeGesamtFile}}) {
+    for (const ScratchFile& file : {kGetrunken, kMengeGesamt}) {
         TStringList onDisk;
-        onDisk.LoadFromFile(file);
-        Require(onDisk.Lines() == list->Lines(), "a scratch file holds its list", file);
+        onDisk.LoadFromFile(file.name);
+        Require(onDisk.Lines() == session.window.Drinks().Part(file.part), "a scratch file holds its list", file.name);
     }
 }
 
 bool SameCalculation(const Session& a, const Session& b) {
     return a.window.edits == b.window.edits && a.window.radios == b.window.radios &&
            a.window.ComboItemIndex(ComboId::ComboBox3) == b.window.ComboItemIndex(ComboId::ComboBox3) &&
-           a.window.listBox == b.window.listBox && a.NumberTexts() == b.NumberTexts();
+           a.window.ListBoxLines() == b.window.ListBoxLines() && a.NumberTexts() == b.NumberTexts();
 }
 
 void CheckOpenSaveRoundTrip(const std::string& bytes) {
@@ -204,7 +206,7 @@ void CheckOpenSaveRoundTrip(const std::string& bytes) {
     second.Open("a.pgw");
     CheckOpened(second);
     Require(SameCalculation(first, second), "a saved calculation opens as the same calculation");
-    Require(second.document.ListeItemsZahl == static_cast<std::int32_t>(first.window.listBox.size()),
+    Require(second.document.ListeItemsZahl == static_cast<std::int32_t>(first.window.ListBoxLines().size()),
             "a saved document counts its drinks");
     second.SaveAsNew("b.pgw");
     Require(TempWorkDir::ReadBytes("b.pgw") == TempWorkDir::ReadBytes("a.pgw"),

@@ -29,7 +29,7 @@ const std::vector<std::string> kThreeDrinks{"Bier / 5 % - 0,5 l", "Wein / 10 % -
 const std::vector<std::string> kTwoDrinkChoices{"Bier / 5 %", "Wein / 10 %"};
 
 void AddThreeDrinks(FormState& window) {
-    for (const std::string& line : kThreeDrinks) window.ListBoxAdd(line);
+    for (const std::string& line : kThreeDrinks) window.AppendDrink({line, "", ""});
 }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -186,9 +186,9 @@ std::vector<ContractRow> MakeRows() {
          }},
         {"addingKeepsTheSelection",
          [](Window& w, Probe& p) {
-             w.ListBoxAdd(kThreeDrinks[0]);
+             w.AppendDrink({kThreeDrinks[0], "", ""});
              p.UserSelectsListLine(0);
-             w.ListBoxAdd(kThreeDrinks[1]);
+             w.AppendDrink({kThreeDrinks[1], "", ""});
              w.ListBoxRepaint();
          },
          [](State& s) {
@@ -199,7 +199,7 @@ std::vector<ContractRow> MakeRows() {
          [](Window& w, Probe& p) {
              AddThreeDrinks(w);
              p.UserSelectsListLine(1);
-             w.ListBoxDelete(1);
+             w.EraseDrink(1);
          },
          [](State& s) {
              s.listBox = {kThreeDrinks[0], kThreeDrinks[2]};
@@ -208,7 +208,7 @@ std::vector<ContractRow> MakeRows() {
          [](Window& w, Probe& p) {
              AddThreeDrinks(w);
              p.UserSelectsListLine(2);
-             w.ListBoxDelete(0);
+             w.EraseDrink(0);
          },
          [](State& s) {
              s.listBox = {kThreeDrinks[1], kThreeDrinks[2]};
@@ -217,9 +217,18 @@ std::vector<ContractRow> MakeRows() {
          [](Window& w, Probe& p) {
              AddThreeDrinks(w);
              p.UserSelectsListLine(0);
-             w.ListBoxClear();
+             w.SetDrinkPart(DrinkPart::Line, {});
          },
          [](State&) {}},
+        {"linesReplacedWhole",
+         [](Window& w, Probe& p) {
+             AddThreeDrinks(w);
+             p.UserSelectsListLine(0);
+             w.SetDrinkPart(DrinkPart::Line, {kThreeDrinks[2], kThreeDrinks[0]});
+         },
+         [](State& s) {
+             s.listBox = {kThreeDrinks[2], kThreeDrinks[0]};
+         }},
 
         {"labelsHiddenAndShownOneByOne",
          [](Window& w, Probe&) {

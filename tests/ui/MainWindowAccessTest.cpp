@@ -162,8 +162,8 @@ void MainWindowAccessTest::keepsTheWindowContract() {
 }
 
 void MainWindowAccessTest::listBoxLinesAre16PixelsHigh() {
-    Form().ListBoxAdd("Bier / 5 % - 0,5 l");
-    Form().ListBoxAdd("Wein / 10 % - 0,2 l");
+    Form().AppendDrink({"Bier / 5 % - 0,5 l", "", ""});
+    Form().AppendDrink({"Wein / 10 % - 0,2 l", "", ""});
     QVERIFY(pegelwart::test::ShowActive(Window()));
     const QRect first = pegelwart::test::Find<QListWidget>(Window(), "ListBox1")
                             ->visualItemRect(pegelwart::test::Find<QListWidget>(Window(), "ListBox1")->item(0));
@@ -194,7 +194,7 @@ void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole_data() {
 void MainWindowAccessTest::longListBoxLinesShownShortKeptWhole() {
     QFETCH(QString, line);
     QFETCH(QString, shown);
-    Form().ListBoxAdd(line.toStdString());
+    Form().AppendDrink({line.toStdString(), "", ""});
 
     QCOMPARE(Form().ListBoxLine(0), line.toStdString());
     QCOMPARE(pegelwart::test::Find<QListWidget>(Window(), "ListBox1")->item(0)->text(), shown);
