@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/DrinkRecord.h"
@@ -23,6 +24,18 @@ namespace pegelwart {
 //   ComboBox3             stomach content, five fixed items
 //   ListBox1              the consumed drinks, one line each
 enum class EditId { Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit16 };
+// Every field by the name the window gives its widget; the window, its
+// binding and the tests go through this list.
+inline constexpr std::pair<EditId, const char*> kEditNames[] = {
+    {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},   {EditId::Edit5, "Edit5"},
+    {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},   {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},
+    {EditId::Edit11, "Edit11"}, {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
+};
+inline const char* EditName(EditId edit) {
+    for (const auto& [id, name] : kEditNames)
+        if (id == edit) return name;
+    return "";
+}
 enum class RadioId { RadioButton3, RadioButton4, RadioButton5, RadioButton6 };
 enum class ComboId { ComboBox1, ComboBox2, ComboBox3 };
 enum class LabelId { Label18, Label23 };

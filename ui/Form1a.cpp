@@ -33,15 +33,9 @@ TForm1::TForm1(UserDialogs& dialogs, Calculation& calculation, HourQuestion& sta
       endHour_(endHour),
       aboutBox_(aboutBox) {
     CreateLayout();
-    MakeDigitsOnly();
     ConnectHandlers();
     BindForm();
     qApp->installEventFilter(new MenuShortcutFilter(this));
-}
-
-// Typing admits digits only; pasted and program-written text stays as it is.
-void TForm1::MakeDigitsOnly() {
-    for (DigitsLineEdit* field : {Edit2, Edit3, Edit5, Edit6, Edit8, Edit7, Edit9}) field->SetDigitsOnly(true);
 }
 
 void TForm1::ConnectHandlers() {
@@ -153,24 +147,6 @@ void TForm1::berPegelwart1Click() {
 
 void TForm1::Image1Click() {
     RunCommand(dialogs_, [] { OpenMakerWebSite(); });
-}
-
-QLineEdit* TForm1::Edit(EditId edit) const {
-    switch (edit) {
-        case EditId::Edit1: return Edit1;
-        case EditId::Edit2: return Edit2;
-        case EditId::Edit3: return Edit3;
-        case EditId::Edit5: return Edit5;
-        case EditId::Edit6: return Edit6;
-        case EditId::Edit7: return Edit7;
-        case EditId::Edit8: return Edit8;
-        case EditId::Edit9: return Edit9;
-        case EditId::Edit11: return Edit11;
-        case EditId::Edit12: return Edit12;
-        case EditId::Edit13: return Edit13;
-        case EditId::Edit16: return Edit16;
-    }
-    return nullptr;
 }
 
 PairRadioButton* TForm1::Radio(RadioId radio) const {

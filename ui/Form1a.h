@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,11 +97,8 @@ private:
     // Body band: measures, sex, stomach, drinking times.
     QLabel* Label14;
     QLabel* Label3;
-    DigitsLineEdit* Edit2;
     QLabel* Label4;
-    DigitsLineEdit* Edit3;
     QLabel* Label5;
-    DigitsLineEdit* Edit5;
     QLabel* Label6;
     QWidget* Panel2;
     PairRadioButton* RadioButton3;
@@ -108,14 +106,10 @@ private:
     QLabel* Label7;
     ChoiceComboBox* ComboBox3;
     QLabel* Label8;
-    DigitsLineEdit* Edit6;
     QLabel* Label11;
-    DigitsLineEdit* Edit7;
     QLabel* Label12;
     QLabel* Label9;
-    DigitsLineEdit* Edit8;
     QLabel* Label10;
-    DigitsLineEdit* Edit9;
     QLabel* Label13;
 
     // Drink band.
@@ -131,17 +125,12 @@ private:
     // Result band.
     QLabel* Label16;
     QLabel* Label17;
-    ResultField* Edit11;
     QLabel* Label19;
-    ResultField* Edit12;
     QLabel* Label20;
-    ResultField* Edit13;
     QLabel* Label22;
-    ResultField* Edit1;
     QLabel* Label18;
     QLabel* Label21;
     QLabel* Label28;
-    ResultField* Edit16;
     QLabel* Label23;
     QGroupBox* GroupBox1;
     QLabel* Label24;
@@ -184,8 +173,11 @@ private:
     void SetTabOrder();
     void NameForScreenReaders();
     void CenterOnScreen();
+    // A field of the form, kept by its id: an input field admits typed digits only.
+    void PlaceInputField(QWidget* client, EditId edit, const QRect& geometry, int typedLimit);
+    void PlaceResultField(QWidget* client, EditId edit, const QRect& geometry, bool bold = false,
+                          bool wholeTextTip = false);
 
-    void MakeDigitsOnly();
     void ConnectHandlers();
     // Form1aBinding.cpp: the form shown, and the user's edits taken back.
     void BindForm();
@@ -193,9 +185,11 @@ private:
     void Show(const FormChange& change);
     void TakeUserEdits();
 
-    QLineEdit* Edit(EditId edit) const;
+    QLineEdit* Edit(EditId edit) const { return edits_.at(edit); }
     PairRadioButton* Radio(RadioId radio) const;
     ChoiceComboBox* Combo(ComboId combo) const;
+
+    std::map<EditId, QLineEdit*> edits_;
 
     UserDialogs& dialogs_;
     Calculation& calculation_;

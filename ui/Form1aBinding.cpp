@@ -12,9 +12,6 @@ namespace pegelwart {
 
 namespace {
 
-constexpr EditId kEdits[] = {EditId::Edit1,  EditId::Edit2,  EditId::Edit3,  EditId::Edit5,
-                             EditId::Edit6,  EditId::Edit7,  EditId::Edit8,  EditId::Edit9,
-                             EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16};
 constexpr RadioId kRadios[] = {RadioId::RadioButton3, RadioId::RadioButton4, RadioId::RadioButton5,
                                RadioId::RadioButton6};
 constexpr ComboId kCombos[] = {ComboId::ComboBox1, ComboId::ComboBox2, ComboId::ComboBox3};
@@ -48,7 +45,7 @@ void TForm1::BindForm() {
 
 void TForm1::ShowWholeForm() {
     const FormState& form = calculation_.form;
-    for (EditId edit : kEdits) Show({FormChange::What::Edit, static_cast<int>(edit)});
+    for (const auto& [edit, name] : kEditNames) Show({FormChange::What::Edit, static_cast<int>(edit)});
     for (RadioId radio : kRadios) Show({FormChange::What::Radio, static_cast<int>(radio)});
     for (ComboId combo : kCombos) {
         Show({FormChange::What::ComboItems, static_cast<int>(combo)});
@@ -113,10 +110,12 @@ void TForm1::Show(const FormChange& change) {
 // the window shows of the form is no edit.
 void TForm1::TakeUserEdits() {
     FormState& form = calculation_.form;
-    for (EditId edit : kEdits)
+    for (const auto& entry : kEditNames) {
+        const EditId edit = entry.first;
         connect(Edit(edit), &QLineEdit::textChanged, this, [this, &form, edit](const QString& text) {
             if (!showingForm_) form.UserEditsText(edit, text.toStdString());
         });
+    }
     for (RadioId radio : kRadios)
         connect(Radio(radio), &QAbstractButton::toggled, this, [this, &form, radio](bool checked) {
             if (!showingForm_) form.UserChecks(radio, checked);

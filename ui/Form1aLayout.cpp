@@ -61,24 +61,29 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, QPoi
     return heading;
 }
 
-DigitsLineEdit* MakeInputField(QWidget* parent, const char* name, const QRect& geometry, int typedLimit) {
-    auto* field = Placed(new DigitsLineEdit(parent), name, geometry);
+}  // namespace
+
+// Typing admits digits only; pasted and program-written text stays as it is.
+void TForm1::PlaceInputField(QWidget* client, EditId edit, const QRect& geometry, int typedLimit) {
+    auto* field = Placed(new DigitsLineEdit(client), EditName(edit), geometry);
     field->SetTypedLimit(typedLimit);
-    return field;
+    field->SetDigitsOnly(true);
+    edits_[edit] = field;
 }
 
 // Result fields read as text: no border, on the window's own colour.
 // The per mille fields show their whole number when hovered.
-ResultField* MakeResultField(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
-                             bool wholeTextTip = false) {
-    auto* field = Placed(new ResultField(parent, wholeTextTip), name, geometry);
+void TForm1::PlaceResultField(QWidget* client, EditId edit, const QRect& geometry, bool bold, bool wholeTextTip) {
+    auto* field = Placed(new ResultField(client, wholeTextTip), EditName(edit), geometry);
     field->setFrame(false);
     field->setFont(ClassicFont(10, bold));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
-    return field;
+    edits_[edit] = field;
 }
+
+namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         bool bold = false) {
@@ -222,11 +227,11 @@ void TForm1::CreateBodyBand(QWidget* client) {
     const QFont font = ClassicFont(8);
     Label14 = MakeHeading(client, "Label14", QStringLiteral("Körpermaße"), {16, 80});
     Label3 = MakeLabel(client, "Label3", QStringLiteral("Größe in cm"), {16, 108}, font);
-    Edit2 = MakeInputField(client, "Edit2", {88, 104, 49, 21}, 3);
+    PlaceInputField(client, EditId::Edit2, {88, 104, 49, 21}, 3);
     Label4 = MakeLabel(client, "Label4", QStringLiteral("Gewicht in kg"), {16, 132}, font);
-    Edit3 = MakeInputField(client, "Edit3", {88, 128, 49, 21}, 3);
+    PlaceInputField(client, EditId::Edit3, {88, 128, 49, 21}, 3);
     Label5 = MakeLabel(client, "Label5", QStringLiteral("Alter"), {16, 156}, font);
-    Edit5 = MakeInputField(client, "Edit5", {88, 152, 49, 21}, 3);
+    PlaceInputField(client, EditId::Edit5, {88, 152, 49, 21}, 3);
 
     Label6 = MakeHeading(client, "Label6", QStringLiteral("Geschlecht"), {152, 80});
     Panel2 = MakePanel(client, "Panel2", {152, 104, 65, 33});
@@ -243,14 +248,14 @@ void TForm1::CreateBodyBand(QWidget* client) {
 void TForm1::CreateTimeBand(QWidget* client) {
     const QFont font = ClassicFont(8);
     Label8 = MakeHeading(client, "Label8", QString::fromUtf8(kDrinkingStart), {397, 80});
-    Edit6 = MakeInputField(client, "Edit6", {400, 104, 25, 21}, 2);
+    PlaceInputField(client, EditId::Edit6, {400, 104, 25, 21}, 2);
     Label11 = MakeLabel(client, "Label11", QStringLiteral(":"), {431, 108}, font);
-    Edit7 = MakeInputField(client, "Edit7", {440, 104, 25, 21}, 0);
+    PlaceInputField(client, EditId::Edit7, {440, 104, 25, 21}, 0);
     Label12 = MakeLabel(client, "Label12", QStringLiteral("Uhr"), {469, 108}, font);
     Label9 = MakeHeading(client, "Label9", QString::fromUtf8(kDrinkingEnd), {397, 128});
-    Edit8 = MakeInputField(client, "Edit8", {400, 152, 25, 21}, 2);
+    PlaceInputField(client, EditId::Edit8, {400, 152, 25, 21}, 2);
     Label10 = MakeLabel(client, "Label10", QStringLiteral(":"), {431, 156}, font);
-    Edit9 = MakeInputField(client, "Edit9", {440, 152, 25, 21}, 0);
+    PlaceInputField(client, EditId::Edit9, {440, 152, 25, 21}, 0);
     Label13 = MakeLabel(client, "Label13", QStringLiteral("Uhr"), {469, 156}, font);
 }
 
@@ -278,17 +283,17 @@ void TForm1::CreateResultBand(QWidget* client) {
     const QFont font = ClassicFont(10);
     Label16 = MakeHeading(client, "Label16", QStringLiteral("Resultate:"), {24, 357});
     Label17 = MakeLabel(client, "Label17", QStringLiteral("Promille :"), {29, 376}, ClassicFont(10, true));
-    Edit11 = MakeResultField(client, "Edit11", {184, 376, 33, 17}, true, true);
+    PlaceResultField(client, EditId::Edit11, {184, 376, 33, 17}, true, true);
     Label19 = MakeLabel(client, "Label19", QStringLiteral("Minimum :"), {29, 392}, font);
-    Edit12 = MakeResultField(client, "Edit12", {184, 392, 25, 17}, false, true);
+    PlaceResultField(client, EditId::Edit12, {184, 392, 25, 17}, false, true);
     Label20 = MakeLabel(client, "Label20", QStringLiteral("Maximum :"), {29, 408}, font);
-    Edit13 = MakeResultField(client, "Edit13", {184, 408, 25, 17}, false, true);
+    PlaceResultField(client, EditId::Edit13, {184, 408, 25, 17}, false, true);
     Label22 = MakeLabel(client, "Label22", QStringLiteral("Fahrtüchtig frühstens ab :"), {29, 424}, font);
-    Edit1 = MakeResultField(client, "Edit1", {184, 424, 17, 17});
+    PlaceResultField(client, EditId::Edit1, {184, 424, 17, 17});
     Label18 = MakeLabel(client, "Label18", QStringLiteral("Uhr"), {200, 424}, font);
     Label21 = MakeLabel(client, "Label21", QStringLiteral("Alkohol "), {29, 440}, font);
     Label28 = MakeLabel(client, "Label28", QStringLiteral("abgebaut um :"), {77, 440}, font);
-    Edit16 = MakeResultField(client, "Edit16", {184, 440, 17, 17});
+    PlaceResultField(client, EditId::Edit16, {184, 440, 17, 17});
     Label23 = MakeLabel(client, "Label23", QStringLiteral("Uhr"), {200, 440}, font);
 
     GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1", {288, 400, 193, 55});
@@ -304,13 +309,13 @@ void TForm1::CreateResultBand(QWidget* client) {
 // the fields are separate widgets, and the time fields share one heading.
 void TForm1::NameForScreenReaders() {
     const QString digitsOnly = QStringLiteral("Nur Ziffern");
-    SetAccessibleText(Edit2, NameFrom(Label3->text()), digitsOnly);
-    SetAccessibleText(Edit3, NameFrom(Label4->text()), digitsOnly);
-    SetAccessibleText(Edit5, NameFrom(Label5->text()), digitsOnly);
-    SetAccessibleText(Edit6, NameFrom(Label8->text()) + QStringLiteral(" Stunde"), digitsOnly);
-    SetAccessibleText(Edit7, NameFrom(Label8->text()) + QStringLiteral(" Minute"), digitsOnly);
-    SetAccessibleText(Edit8, NameFrom(Label9->text()) + QStringLiteral(" Stunde"), digitsOnly);
-    SetAccessibleText(Edit9, NameFrom(Label9->text()) + QStringLiteral(" Minute"), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit2), NameFrom(Label3->text()), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit3), NameFrom(Label4->text()), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit5), NameFrom(Label5->text()), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit6), NameFrom(Label8->text()) + QStringLiteral(" Stunde"), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit7), NameFrom(Label8->text()) + QStringLiteral(" Minute"), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit8), NameFrom(Label9->text()) + QStringLiteral(" Stunde"), digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit9), NameFrom(Label9->text()) + QStringLiteral(" Minute"), digitsOnly);
 
     // On Linux Qt gives a combo box its text as the name and tells its label
     // through the label's buddy; the accessible name serves other systems.
@@ -329,11 +334,11 @@ void TForm1::NameForScreenReaders() {
                       QStringLiteral("„entfernen“ nimmt das ausgewählte Getränk aus der Liste"));
 
     const QString hour = QStringLiteral("Stunde der Uhrzeit");
-    SetAccessibleText(Edit11, NameFrom(Label17->text()));
-    SetAccessibleText(Edit12, NameFrom(Label19->text()));
-    SetAccessibleText(Edit13, NameFrom(Label20->text()));
-    SetAccessibleText(Edit1, NameFrom(Label22->text()), hour);
-    SetAccessibleText(Edit16, NameFrom(Label21->text() + Label28->text()), hour);
+    SetAccessibleText(Edit(EditId::Edit11), NameFrom(Label17->text()));
+    SetAccessibleText(Edit(EditId::Edit12), NameFrom(Label19->text()));
+    SetAccessibleText(Edit(EditId::Edit13), NameFrom(Label20->text()));
+    SetAccessibleText(Edit(EditId::Edit1), NameFrom(Label22->text()), hour);
+    SetAccessibleText(Edit(EditId::Edit16), NameFrom(Label21->text() + Label28->text()), hour);
 
     const QString domain = QString::fromUtf8(kMakerDomain);
     SetAccessibleText(Image1, QStringLiteral("Logo ") + domain,
@@ -342,10 +347,29 @@ void TForm1::NameForScreenReaders() {
 
 // Within a radio pair only the checked button is a tab stop (PairRadioButton).
 void TForm1::SetTabOrder() {
-    QWidget* const chain[] = {RadioButton6, RadioButton5, Edit2,   Edit3,   Edit5,   RadioButton3,
-                              RadioButton4, ComboBox3,    Edit6,   Edit7,   Edit8,   Edit9,
-                              ComboBox1,    ComboBox2,    Button1, Button3, Button2, ListBox1,
-                              Edit11,       Edit12,       Edit13,  Edit16,  Edit1};
+    QWidget* const chain[] = {RadioButton6,
+                              RadioButton5,
+                              Edit(EditId::Edit2),
+                              Edit(EditId::Edit3),
+                              Edit(EditId::Edit5),
+                              RadioButton3,
+                              RadioButton4,
+                              ComboBox3,
+                              Edit(EditId::Edit6),
+                              Edit(EditId::Edit7),
+                              Edit(EditId::Edit8),
+                              Edit(EditId::Edit9),
+                              ComboBox1,
+                              ComboBox2,
+                              Button1,
+                              Button3,
+                              Button2,
+                              ListBox1,
+                              Edit(EditId::Edit11),
+                              Edit(EditId::Edit12),
+                              Edit(EditId::Edit13),
+                              Edit(EditId::Edit16),
+                              Edit(EditId::Edit1)};
     for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

@@ -7,11 +7,6 @@ namespace pegelwart::test {
 
 namespace {
 
-const std::pair<EditId, const char*> kEdits[] = {
-    {EditId::Edit1, "Edit1"},   {EditId::Edit2, "Edit2"},   {EditId::Edit3, "Edit3"},   {EditId::Edit5, "Edit5"},
-    {EditId::Edit6, "Edit6"},   {EditId::Edit7, "Edit7"},   {EditId::Edit8, "Edit8"},   {EditId::Edit9, "Edit9"},
-    {EditId::Edit11, "Edit11"}, {EditId::Edit12, "Edit12"}, {EditId::Edit13, "Edit13"}, {EditId::Edit16, "Edit16"},
-};
 const std::pair<RadioId, const char*> kRadios[] = {
     {RadioId::RadioButton3, "RadioButton3"},
     {RadioId::RadioButton4, "RadioButton4"},
@@ -244,7 +239,7 @@ std::vector<ContractRow> MakeRows() {
 
 WindowState StartState() {
     WindowState state;
-    for (const auto& [edit, name] : kEdits) state.edits[edit] = "";
+    for (const auto& [edit, name] : kEditNames) state.edits[edit] = "";
     state.radios = {{RadioId::RadioButton3, true},
                     {RadioId::RadioButton4, false},
                     {RadioId::RadioButton5, true},
@@ -257,7 +252,7 @@ WindowState StartState() {
 
 WindowState ReadState(const FormState& window, const WindowProbe& probe) {
     WindowState state;
-    for (const auto& [edit, name] : kEdits) state.edits[edit] = window.EditText(edit);
+    for (const auto& [edit, name] : kEditNames) state.edits[edit] = window.EditText(edit);
     for (const auto& [radio, name] : kRadios) state.radios[radio] = window.RadioChecked(radio);
     for (const auto& [combo, name] : kCombos)
         state.combos[combo] = {window.ComboItemIndex(combo), window.ComboItemText(combo)};
@@ -279,7 +274,7 @@ void CheckContractRow(const ContractRow& row, FormState& window, WindowProbe& pr
     row.changes(expected);
     const WindowState actual = ReadState(window, probe);
 
-    for (const auto& [edit, name] : kEdits) Compare(name, expected.edits[edit], actual.edits.at(edit), report);
+    for (const auto& [edit, name] : kEditNames) Compare(name, expected.edits[edit], actual.edits.at(edit), report);
     for (const auto& [radio, name] : kRadios) Compare(name, expected.radios[radio], actual.radios.at(radio), report);
     for (const auto& [combo, name] : kCombos) Compare(name, expected.combos[combo], actual.combos.at(combo), report);
     Compare("ListBox1 lines", expected.listBox, actual.listBox, report);
