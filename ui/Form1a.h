@@ -183,6 +183,9 @@ private:
     void BindForm();
     void ShowWholeForm();
     void Show(const FormChange& change);
+    void ShowField(EditId edit);
+    void ShowChoice(ComboId combo);
+    void ShowListChange(const FormChange& change);
     void TakeUserEdits();
 
     QLineEdit* Edit(EditId edit) const { return edits_.at(edit); }

@@ -63,15 +63,7 @@ void TForm1::Show(const FormChange& change) {
     const bool outer = !showingForm_;
     showingForm_ = true;
     switch (change.what) {
-        case FormChange::What::Edit: {
-            const auto edit = static_cast<EditId>(change.control);
-            const QString text = QString::fromStdString(form.EditText(edit));
-            if (auto* result = qobject_cast<ResultField*>(Edit(edit)))
-                result->ShowText(text);
-            else
-                Edit(edit)->setText(text);
-            break;
-        }
+        case FormChange::What::Edit: ShowField(static_cast<EditId>(change.control)); break;
         case FormChange::What::Radio:
             for (RadioId radio : kRadios) Radio(radio)->SetChecked(form.RadioChecked(radio));
             break;
@@ -80,22 +72,11 @@ void TForm1::Show(const FormChange& change) {
             Combo(combo)->SetItems(Texts(form.combos.at(combo).items));
             break;
         }
-        case FormChange::What::ComboChoice: {
-            const auto combo = static_cast<ComboId>(change.control);
-            const FormState::Combo& box = form.combos.at(combo);
-            Combo(combo)->SetItemIndex(box.chosen);
-            if (box.chosen < 0) Combo(combo)->setEditText(QString::fromStdString(box.text));
-            break;
-        }
+        case FormChange::What::ComboChoice: ShowChoice(static_cast<ComboId>(change.control)); break;
         case FormChange::What::ListAdded:
-            ListBox1->addItem(NewListBoxLine(QString::fromStdString(form.ListBoxLine(change.index))));
-            break;
         case FormChange::What::ListDeleted:
-            delete ListBox1->takeItem(change.index);
-            ListBox1->setCurrentRow(-1);
-            break;
-        case FormChange::What::ListCleared: ListBox1->clear(); break;
-        case FormChange::What::ListRepaint: ListBox1->viewport()->repaint(); break;
+        case FormChange::What::ListCleared:
+        case FormChange::What::ListRepaint: ShowListChange(change); break;
         case FormChange::What::Label: {
             const auto label = static_cast<LabelId>(change.control);
             (label == LabelId::Label18 ? Label18 : Label23)->setVisible(form.labelsVisible.at(label));
@@ -104,6 +85,34 @@ void TForm1::Show(const FormChange& change) {
         case FormChange::What::Close: close(); break;
     }
     if (outer) showingForm_ = false;
+}
+
+void TForm1::ShowField(EditId edit) {
+    const QString text = QString::fromStdString(calculation_.form.EditText(edit));
+    if (auto* result = qobject_cast<ResultField*>(Edit(edit)))
+        result->ShowText(text);
+    else
+        Edit(edit)->setText(text);
+}
+
+void TForm1::ShowChoice(ComboId combo) {
+    const FormState::Combo& box = calculation_.form.combos.at(combo);
+    Combo(combo)->SetItemIndex(box.chosen);
+    if (box.chosen < 0) Combo(combo)->setEditText(QString::fromStdString(box.text));
+}
+
+void TForm1::ShowListChange(const FormChange& change) {
+    switch (change.what) {
+        case FormChange::What::ListAdded:
+            ListBox1->addItem(NewListBoxLine(QString::fromStdString(calculation_.form.ListBoxLine(change.index))));
+            break;
+        case FormChange::What::ListDeleted:
+            delete ListBox1->takeItem(change.index);
+            ListBox1->setCurrentRow(-1);
+            break;
+        case FormChange::What::ListCleared: ListBox1->clear(); break;
+        default: ListBox1->viewport()->repaint(); break;
+    }
 }
 
 // What the user types, checks, chooses and selects goes into the form; what
