@@ -40,8 +40,8 @@ constexpr const char* kUsageHead =
 // either name.
 bool IsHelpOption(const std::string& argument) { return argument == "--help" || argument == "-h" || argument == "-?"; }
 
-// The options that QGuiApplication and QApplication document for every
-// program (and X11): those with a value take the next argument.
+// The options that Qt's GUI and widget application objects document for
+// every program (and X11): those with a value take the next argument.
 constexpr std::string_view kQtOptionsWithValue[] = {
     "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
     "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
