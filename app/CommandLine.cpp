@@ -40,8 +40,8 @@ constexpr const char* kUsageHead =
 // either name.
 bool IsHelpOption(const std::string& argument) { return argument == "--help" || argument == "-h" || argument == "-?"; }
 
-// The options that QGuiApplication and QApplication document for every
-// program (and X11): those with a value take the next argument.
+// The options that Qt's GUI and widget application objects document for
+// every program (and X11): those with a value take the next argument.
 constexpr std::string_view kQtOptionsWithValue[] = {
     "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
     "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
@@ -84,6 +84,33 @@ std::string Usage() {
     return text + "\n";
 }
 
+// The first of a help, "--version" or an unknown option decides the action.
+void DecideAction(const std::string& option, CommandLine& commandLine) {
+    if (IsHelpOption(option)) {
+        commandLine.action = CommandLine::Action::ShowHelp;
+    } else if (option == "--version") {
+        commandLine.action = CommandLine::Action::ShowVersion;
+    } else {
+        commandLine.action = CommandLine::Action::UsageError;
+        commandLine.unknownOption = option;
+    }
+}
+
+// Never cleaned as text: "sub/../a.pgw" with sub a link to another folder is
+// a file of that folder's parent, as for the shell. The folder is resolved by
+// the file system (the dialogs and a program taking the document over then
+// see it plainly), the name itself is kept, so that a document that is a link
+// stays one. Without a working folder (it was deleted) a relative name stays
+// as it is; opening it then reads an empty document.
+std::string DocumentPath(const std::string& name) {
+    std::error_code noFolder;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, noFolder);
+    if (noFolder) return name;
+    std::error_code unresolved;
+    const std::filesystem::path folder = std::filesystem::canonical(absolute.parent_path(), unresolved);
+    return unresolved ? absolute.string() : (folder / absolute.filename()).string();
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -92,7 +119,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool decided = commandLine.action != CommandLine::Action::Start;
         if (optionsEnded || argument.empty() || argument.front() != '-') {
             names.push_back(argument);
         } else if (argument == "--") {
@@ -102,35 +128,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (IsQtOption(argument)) {
             // Its value is no document, before Qt has taken it out or after.
             if (IsQtOptionWithValue(argument)) ++i;
-        } else if (!decided) {
-            if (IsHelpOption(argument)) {
-                commandLine.action = CommandLine::Action::ShowHelp;
-            } else if (argument == "--version") {
-                commandLine.action = CommandLine::Action::ShowVersion;
-            } else {
-                commandLine.action = CommandLine::Action::UsageError;
-                commandLine.unknownOption = argument;
-            }
+        } else if (commandLine.action == CommandLine::Action::Start) {
+            DecideAction(argument, commandLine);
         }
     }
-    if (names.size() == 1 && !names.front().empty()) {
-        // Never cleaned as text: "sub/../a.pgw" with sub a link to another
-        // folder is a file of that folder's parent, as for the shell. The
-        // folder is resolved by the file system (the dialogs and a program
-        // taking the document over then see it plainly), the name itself is
-        // kept, so that a document that is a link stays one. Without a
-        // working folder (it was deleted) a relative name stays as it is;
-        // opening it then reads an empty document.
-        std::error_code noFolder;
-        const std::filesystem::path absolute = std::filesystem::absolute(names.front(), noFolder);
-        std::error_code unresolved;
-        const std::filesystem::path folder = std::filesystem::canonical(absolute.parent_path(), unresolved);
-        if (noFolder) {
-            commandLine.document = names.front();
-        } else {
-            commandLine.document = unresolved ? absolute.string() : (folder / absolute.filename()).string();
-        }
-    }
+    if (names.size() == 1 && !names.front().empty()) commandLine.document = DocumentPath(names.front());
     return commandLine;
 }
 

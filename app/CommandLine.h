@@ -24,8 +24,8 @@ struct CommandLine {
 // `arguments` without the program name. Options of our own begin with two
 // dashes: "--help", "--version" and "--user-folder", besides the short helps
 // "-h" and "-?"; the first of a help, "--version" or an unknown one decides
-// the action. Single-dash options are Qt's, and only those that
-// QGuiApplication and QApplication document for every program are taken
+// the action. Single-dash options are Qt's, and only those that Qt's GUI and
+// widget application objects document for every program are taken
 // ("-platform xcb", "-style fusion", "-reverse"): they and their values are
 // passed over, so the result may be taken both before and after Qt has
 // removed them. Any other single-dash argument ("-v", "-x", "-") is an

@@ -1,10 +1,7 @@
-#include <QApplication>
-#include <QTimer>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,18 +13,11 @@
 #include "app/UserFolder.h"
 #include "app/WorkingFolderChoice.h"
 #include "calc/Calculation.h"
-#include "platform/RunCommand.h"
-#include "platform/gui/FontConfigWarmUp.h"
-#include "platform/gui/LaterStartActivation.h"
-#include "platform/gui/QtUserDialogs.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/UserDialogs.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/SystemFormatSettings.h"
-#include "platform/gui/TerminationSignals.h"
-#include "ui/ApplicationLook.h"
-#include "ui/Form1a.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
+#include "ui/ProgramApplication.h"
 
 namespace pegelwart {
 namespace {
@@ -67,46 +57,21 @@ std::optional<int> ClaimWorkingFolder(SingleInstance& instance, const CommandLin
     return std::nullopt;
 }
 
-// The main window and the dialogs it uses, started up and shown; runs until
-// the window closes.
-void RunWindows(Calculation& calculation, QtUserDialogs& dialogs, const CommandLine& commandLine,
-                SingleInstance& instance) {
-    TRegExtension RegExtension1(XdgDataHome(), ExecutableSearchPath(), XdgDataDirs());
-    // The dialogs come first, without an owner (they centre on the desktop
-    // anyway): the main window receives them when it is built, and they
-    // outlive it. Each is built when it is first needed.
-    const FormatSettings& format = calculation.format;
-    HourQuestionOnDemand<TForm2> Form2([&dialogs, &format] { return std::make_unique<TForm2>(dialogs, format); });
-    HourQuestionOnDemand<TForm3> Form3([&dialogs, &format] { return std::make_unique<TForm3>(dialogs, format); });
-    ModalDialogOnDemand<TForm4> Form4([&dialogs] { return std::make_unique<TForm4>(dialogs); });
-    TForm1 Form1(dialogs, calculation, Form2, Form3, Form4);
-    // Before the window owns the message boxes, as a start-up error is shown
-    // before the window is.
-    const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
-    RunCommand(dialogs, [&] { StartUp(calculation, RegExtension1, programCommand); });
-    dialogs.SetOwner(&Form1);
+// The main window's start: the start-up command (which registers the document
+// type for `programCommand`) and where the document dialogs begin.
+MainWindowStart WindowStart(Calculation& calculation, TRegExtension& registration,
+                            const std::vector<std::string>& programCommand, const CommandLine& commandLine) {
+    MainWindowStart start;
+    start.startUp = [&calculation, &registration, &programCommand] {
+        StartUp(calculation, registration, programCommand);
+    };
     std::error_code noFolder;
     const char* home = std::getenv("HOME");
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    Form1.SetDocumentsFolder(DocumentsFolder(home, configHome));
-    Form1.SetDocumentFolder(DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), home, configHome));
-    EndOnTerminationSignals(Form1);
-    QApplication::setWindowIcon(Form1.windowIcon());
-    Form1.show();
-    // Without a window manager nothing else would give it the keyboard.
-    Form1.activateWindow();
-
-    // Once the window is up, as if the user had chosen the file in "Öffnen".
-    if (commandLine.document)
-        QTimer::singleShot(0, &Form1, [&Form1, &commandLine] { Form1.OpenDocumentFile(*commandLine.document); });
-    // A later start in this folder asks for the window and hands its document
-    // over; the window comes first, so that a message of Open stands on it.
-    QObject::connect(&instance, &SingleInstance::Requested, &Form1,
-                     [&Form1](const std::string& file, const StartActivation& activation) {
-                         ActivateForLaterStart(activation, [&Form1] { Form1.BringToFront(); });
-                         if (!file.empty()) Form1.OpenDocumentFile(file);
-                     });
-    QApplication::exec();
+    start.documentsFolder = DocumentsFolder(home, configHome);
+    start.documentFolder = DialogStartFolder(commandLine, std::filesystem::current_path(noFolder), home, configHome);
+    start.document = commandLine.document;
+    return start;
 }
 
 }  // namespace
@@ -121,16 +86,10 @@ int main(int argc, char* argv[]) {
 
     // Qt's X11 connection takes the startup id out of the environment.
     const StartActivation activation = StartActivationFromEnvironment();
-    // Read while Qt connects to the display; done before the first widget.
-    FontConfigWarmUp fontConfig;
-    QApplication application(argc, argv);
-    fontConfig.Wait();
-    PrepareApplication(application);
-    // QApplication has taken its own options (-platform, -style, ...) out of argv.
+    ProgramApplication application(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) out of argv.
     const CommandLine commandLine = ParsedArguments(argc, argv);
-    // The application title heads the error display. It is not made Qt's
-    // applicationDisplayName, which xcb would append to every window title.
-    QtUserDialogs dialogs(ApplicationTitle());
+    UserDialogs& dialogs = application.Dialogs();
 
     const std::optional<std::filesystem::path> folder = ChooseWorkingFolder(commandLine, dialogs);
     if (!folder) return 1;
@@ -141,7 +100,10 @@ int main(int argc, char* argv[]) {
     try {
         // The calculation lives for the whole run, before and after the windows.
         Calculation calculation(WorkingFolder(*folder), SystemFormatSettings());
-        RunWindows(calculation, dialogs, commandLine, instance);
+        TRegExtension registration(XdgDataHome(), ExecutableSearchPath(), XdgDataDirs());
+        const std::vector<std::string> programCommand = RegisteredCommand(RunningProgramPath());
+        application.RunMainWindow(calculation, instance,
+                                  WindowStart(calculation, registration, programCommand, commandLine));
     } catch (const std::exception& error) {
         dialogs.ShowError(error.what());
     }

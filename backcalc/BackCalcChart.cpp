@@ -73,17 +73,14 @@ std::string Mark(const char* what, const WallTime& time, const WallTime& sample)
            (DayNumber(time) == DayNumber(sample) ? "" : " (" + DateText(time) + ")");
 }
 
-}  // namespace
-
-BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result, const CalculationResult* calculation,
-                       const DrinksCheck* check, const FormatSettings& format, const UtcOffsetAt& offsetAt) {
-    BackCalcChart chart;
-    const bool values = result.Stands();
-    const bool compared = calculation != nullptr && check != nullptr;
-
+// The time axis: whole hours around every time the chart shows (the
+// calculation's drinking end too, when given), two hours long at least and
+// no longer than kLongestAxis; sets the chart's end and hours.
+Axis PlaceTimeAxis(const BackCalcInput& input, const WallTime* calculationEnd, const UtcOffsetAt& offsetAt,
+                   BackCalcChart& chart) {
     std::vector<std::int64_t> times{input.sample.Utc(), input.event.Utc()};
     if (input.drinkingEnd) times.push_back(input.drinkingEnd->Utc());
-    if (compared) times.push_back(check->drinkingEnd.Utc());
+    if (calculationEnd) times.push_back(calculationEnd->Utc());
     const std::int64_t last = *std::max_element(times.begin(), times.end());
     const std::int64_t first = std::max(*std::min_element(times.begin(), times.end()), last - kLongestAxis);
     const std::int64_t startUtc = WholeHour(first - kMargin, false, offsetAt);
@@ -91,45 +88,100 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
     const Axis axis(startUtc, offsetAt);
     chart.timeEnd = axis.AtUtc(endUtc);
     chart.hours = HourTicks(startUtc, endUtc, axis);
+    return axis;
+}
 
-    const double measured = input.measured / 100.0;
-    chart.measured = {axis.At(input.sample), measured};
-    chart.heading = "Rückrechnung: Messwert " + HundredthsText(input.measured, format) + " um " +
-                    ClockAndDateText(input.sample) + " auf die Tat um " + ClockText(input.event) + " Uhr" +
-                    (DayNumber(input.event) == DayNumber(input.sample) ? "" : " am " + DateText(input.event));
+std::string Heading(const BackCalcInput& input, const FormatSettings& format) {
+    return "Rückrechnung: Messwert " + HundredthsText(input.measured, format) + " um " +
+           ClockAndDateText(input.sample) + " auf die Tat um " + ClockText(input.event) + " Uhr" +
+           (DayNumber(input.event) == DayNumber(input.sample) ? "" : " am " + DateText(input.event));
+}
 
-    const double event = axis.At(input.event);
-    double highest = std::max(kLowestAxis, measured);
+// The two hours without back-calculation and both values' lines, back from
+// the sample to the event at `event`.
+void AddValueLines(const BackCalcResult& result, double event, const Axis& axis, BackCalcChart& chart) {
+    const double measured = chart.measured.promille;
+    const double absorbed = axis.At(result.drinkingEnd) + kAbsorptionMinutes / 60.0;
+    chart.noBackCalculation =
+        std::make_pair(std::max(0.0, axis.At(result.drinkingEnd)), std::min(chart.timeEnd, absorbed));
+    if (chart.noBackCalculation->second <= chart.noBackCalculation->first) chart.noBackCalculation.reset();
+    // Back from the sample: rising where it counts, flat in the two hours.
+    chart.minimumLine.push_back(chart.measured);
+    if (absorbed < chart.measured.time) {
+        const double from = std::max(event, absorbed);
+        chart.minimumLine.push_back({from, measured + 0.1 * (chart.measured.time - from)});
+    }
+    chart.minimumLine.push_back({event, *result.minimum / 100.0});
+    chart.maximumLine = {chart.measured, {chart.measured.time, measured + 0.2}, {event, *result.maximum / 100.0}};
+}
+
+// The end of drinking (when known, not assumed and before the event), the
+// event with the values and the sample, in time order.
+void AddMarks(const BackCalcInput& input, const BackCalcResult& result, double event, const Axis& axis,
+              const FormatSettings& format, BackCalcChart& chart) {
     if (input.drinkingEnd && !(result.endAssumed) && MinutesBetween(*input.drinkingEnd, input.event) != 0 &&
         axis.At(*input.drinkingEnd) >= 0)
         chart.marks.push_back(
             {MarkKind::DrinkingEnd, axis.At(*input.drinkingEnd), Mark("Trinkende", *input.drinkingEnd, input.sample)});
     std::string eventText = Mark("Tat", input.event, input.sample);
-    if (values) {
-        const int minimum = *result.minimum;
-        const int maximum = *result.maximum;
-        eventText +=
-            ": mindestens " + HundredthsText(minimum, format) + ", höchstens " + HundredthsText(maximum, format);
-        const double absorbed = axis.At(result.drinkingEnd) + kAbsorptionMinutes / 60.0;
-        chart.noBackCalculation =
-            std::make_pair(std::max(0.0, axis.At(result.drinkingEnd)), std::min(chart.timeEnd, absorbed));
-        if (chart.noBackCalculation->second <= chart.noBackCalculation->first) chart.noBackCalculation.reset();
-        // Back from the sample: rising where it counts, flat in the two hours.
-        chart.minimumLine.push_back(chart.measured);
-        if (absorbed < chart.measured.time) {
-            const double from = std::max(event, absorbed);
-            chart.minimumLine.push_back({from, measured + 0.1 * (chart.measured.time - from)});
-        }
-        chart.minimumLine.push_back({event, minimum / 100.0});
-        chart.maximumLine = {chart.measured, {chart.measured.time, measured + 0.2}, {event, maximum / 100.0}};
-        highest = std::max(highest, maximum / 100.0);
-    }
+    if (result.Stands())
+        eventText += ": mindestens " + HundredthsText(*result.minimum, format) + ", höchstens " +
+                     HundredthsText(*result.maximum, format);
     chart.marks.push_back({MarkKind::Event, event, eventText});
     chart.marks.push_back(
         {MarkKind::Sample, chart.measured.time,
          Mark("Blutentnahme", input.sample, input.sample) + ": " + HundredthsText(input.measured, format)});
     std::stable_sort(chart.marks.begin(), chart.marks.end(),
                      [](const ChartMark& a, const ChartMark& b) { return a.time < b.time; });
+}
+
+// `calculation` and `check` are given together, when the chart shows the
+// calculation's range.
+std::vector<LegendEntry> Legend(const BackCalcChart& chart, bool values, const CalculationResult* calculation,
+                                const DrinksCheck* check, const FormatSettings& format) {
+    std::vector<LegendEntry> legend;
+    legend.push_back({LegendSwatch::MeasuredPoint, "Messwert der Blutprobe"});
+    if (values) {
+        legend.push_back({LegendSwatch::MinimumLine, "Mindestwert: " + FloatToStrFixed(0.1, 1, format) +
+                                                         " ‰ je Stunde, nicht in den zwei Stunden nach "
+                                                         "Trinkende"});
+        legend.push_back({LegendSwatch::MaximumLine, "Höchstwert: " + FloatToStrFixed(0.2, 1, format) +
+                                                         " ‰ je Stunde und einmalig " +
+                                                         FloatToStrFixed(0.2, 1, format) + " ‰"});
+        if (chart.noBackCalculation)
+            legend.push_back(
+                {LegendSwatch::NoBackCalculation,
+                 "zwei Stunden nach Trinkende: " + std::string(kKeineRueckrechnung) + " für den Mindestwert"});
+    }
+    if (calculation != nullptr && check != nullptr)
+        legend.push_back({LegendSwatch::RangeBand,
+                          "Bereich der Berechnung (" + FloatToStrFixed(calculation->schnellerAbbau, 2, format) + "–" +
+                              FloatToStrFixed(calculation->langsamerAbbau, 2, format) + " ‰/h ab ihrem Trinkende " +
+                              ClockText(check->drinkingEnd) + " Uhr)"});
+    for (const LimitLine& limit : chart.scale.limits) legend.push_back({LegendSwatch::LimitLine, limit.meaning});
+    return legend;
+}
+
+}  // namespace
+
+BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result, const CalculationResult* calculation,
+                       const DrinksCheck* check, const FormatSettings& format, const UtcOffsetAt& offsetAt) {
+    BackCalcChart chart;
+    const bool values = result.Stands();
+    const bool compared = calculation != nullptr && check != nullptr;
+    const Axis axis = PlaceTimeAxis(input, compared ? &check->drinkingEnd : nullptr, offsetAt, chart);
+
+    const double measured = input.measured / 100.0;
+    chart.measured = {axis.At(input.sample), measured};
+    chart.heading = Heading(input, format);
+
+    const double event = axis.At(input.event);
+    double highest = std::max(kLowestAxis, measured);
+    if (values) {
+        AddValueLines(result, event, axis, chart);
+        highest = std::max(highest, *result.maximum / 100.0);
+    }
+    AddMarks(input, result, event, axis, format, chart);
 
     if (compared) {
         const double end = axis.At(check->drinkingEnd);
@@ -138,26 +190,7 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
         highest = std::max(highest, chart.rangeUpper.front().promille);
     }
     chart.scale = PromilleScaleTo(highest * kHeadroom, format);
-
-    chart.legend.push_back({LegendSwatch::MeasuredPoint, "Messwert der Blutprobe"});
-    if (values) {
-        chart.legend.push_back({LegendSwatch::MinimumLine, "Mindestwert: " + FloatToStrFixed(0.1, 1, format) +
-                                                               " ‰ je Stunde, nicht in den zwei Stunden nach "
-                                                               "Trinkende"});
-        chart.legend.push_back({LegendSwatch::MaximumLine, "Höchstwert: " + FloatToStrFixed(0.2, 1, format) +
-                                                               " ‰ je Stunde und einmalig " +
-                                                               FloatToStrFixed(0.2, 1, format) + " ‰"});
-        if (chart.noBackCalculation)
-            chart.legend.push_back(
-                {LegendSwatch::NoBackCalculation,
-                 "zwei Stunden nach Trinkende: " + std::string(kKeineRueckrechnung) + " für den Mindestwert"});
-    }
-    if (compared)
-        chart.legend.push_back({LegendSwatch::RangeBand,
-                                "Bereich der Berechnung (" + FloatToStrFixed(calculation->schnellerAbbau, 2, format) +
-                                    "–" + FloatToStrFixed(calculation->langsamerAbbau, 2, format) +
-                                    " ‰/h ab ihrem Trinkende " + ClockText(check->drinkingEnd) + " Uhr)"});
-    for (const LimitLine& limit : chart.scale.limits) chart.legend.push_back({LegendSwatch::LimitLine, limit.meaning});
+    chart.legend = Legend(chart, values, calculation, check, format);
     chart.notes.emplace_back(kNoviceNote);
     return chart;
 }

@@ -109,6 +109,59 @@ std::string AgainstLimits(const std::string& name, int hundredths, const FormatS
            " (für Fahranfänger in der Probezeit und unter 21 Jahren gilt " + LimitText(0, format) + ")";
 }
 
+namespace {
+
+// `end`: the end of drinking the rules counted from, as text.
+std::vector<std::string> NotesFor(const BackCalcResult& result, const std::string& end) {
+    std::vector<std::string> notes;
+    if (result.endAssumed)
+        notes.push_back("Trinkende unbekannt: Angenommen wird, dass bis zur Tat getrunken wurde (" + end + ").");
+    if (result.sampleWithinAbsorption)
+        notes.push_back(
+            "Die Blutentnahme liegt höchstens zwei Stunden nach dem Trinkende: Der Alkohol war vielleicht noch nicht "
+            "ganz im Blut, hinzugerechnet wird nichts. Der Wert zur Tatzeit kann niedriger oder höher gewesen sein "
+            "als gemessen.");
+    return notes;
+}
+
+std::string WholeTimeCounted(const BackCalcResult& result) {
+    return "Gezählt wird die ganze Zeit zwischen Tat und Blutentnahme: " + DurationText(result.minutesEventToSample);
+}
+
+ValueTexts MinimumTexts(const BackCalcInput& input, const BackCalcResult& result, const std::string& end,
+                        const FormatSettings& format) {
+    ValueTexts texts;
+    const int minimum = *result.minimum;
+    texts.value = HundredthsText(minimum, format);
+    texts.limits = AgainstLimits("Mindestwert", minimum, format);
+    texts.working = Sum(result.measured, Rate("0,1", format) + " ‰", result.minutesCounted, "", minimum,
+                        result.minutesCounted % 6 == 0, "abgerundet", format);
+    const WallTime absorbed{result.drinkingEnd.minutes + kAbsorptionMinutes, result.drinkingEnd.utcOffset};
+    if (result.minutesCounted == result.minutesEventToSample)
+        texts.counted =
+            WholeTimeCounted(result) + "; das Trinkende (" + end + ") liegt mindestens zwei Stunden vor der Tat.";
+    else
+        texts.counted = "Gezählt: " + DurationText(result.minutesCounted) + " von " +
+                        DurationText(result.minutesEventToSample) +
+                        " zwischen Tat und Blutentnahme; die ersten zwei Stunden nach dem Trinkende (" + end + " bis " +
+                        TimeNear(absorbed, input.sample) + ") zählen nicht.";
+    return texts;
+}
+
+ValueTexts MaximumTexts(const BackCalcResult& result, const FormatSettings& format) {
+    ValueTexts texts;
+    const int maximum = *result.maximum;
+    texts.value = HundredthsText(maximum, format);
+    texts.limits = AgainstLimits("Höchstwert", maximum, format);
+    texts.working =
+        Sum(result.measured, Rate("0,2", format) + " ‰", result.minutesEventToSample,
+            " + " + Rate("0,2", format) + " ‰", maximum, result.minutesEventToSample % 3 == 0, "aufgerundet", format);
+    texts.counted = WholeTimeCounted(result) + ", dazu einmalig " + Rate("0,2", format) + " ‰.";
+    return texts;
+}
+
+}  // namespace
+
 BackCalcTexts TextsFor(const BackCalcInput& input, const BackCalcResult& result, const FormatSettings& format) {
     BackCalcTexts texts;
     texts.minimum.value = kNichtBerechnet;
@@ -117,37 +170,9 @@ BackCalcTexts TextsFor(const BackCalcInput& input, const BackCalcResult& result,
     if (!result.Stands()) return texts;
 
     const std::string end = TimeNear(result.drinkingEnd, input.sample);
-    if (result.endAssumed)
-        texts.notes.push_back("Trinkende unbekannt: Angenommen wird, dass bis zur Tat getrunken wurde (" + end + ").");
-    if (result.sampleWithinAbsorption)
-        texts.notes.push_back(
-            "Die Blutentnahme liegt höchstens zwei Stunden nach dem Trinkende: Der Alkohol war vielleicht noch nicht "
-            "ganz im Blut, hinzugerechnet wird nichts. Der Wert zur Tatzeit kann niedriger oder höher gewesen sein "
-            "als gemessen.");
-
-    const int minimum = *result.minimum;
-    texts.minimum.value = HundredthsText(minimum, format);
-    texts.minimum.limits = AgainstLimits("Mindestwert", minimum, format);
-    texts.minimum.working = Sum(result.measured, Rate("0,1", format) + " ‰", result.minutesCounted, "", minimum,
-                                result.minutesCounted % 6 == 0, "abgerundet", format);
-    const WallTime absorbed{result.drinkingEnd.minutes + kAbsorptionMinutes, result.drinkingEnd.utcOffset};
-    const std::string whole =
-        "Gezählt wird die ganze Zeit zwischen Tat und Blutentnahme: " + DurationText(result.minutesEventToSample);
-    if (result.minutesCounted == result.minutesEventToSample)
-        texts.minimum.counted = whole + "; das Trinkende (" + end + ") liegt mindestens zwei Stunden vor der Tat.";
-    else
-        texts.minimum.counted = "Gezählt: " + DurationText(result.minutesCounted) + " von " +
-                                DurationText(result.minutesEventToSample) +
-                                " zwischen Tat und Blutentnahme; die ersten zwei Stunden nach dem Trinkende (" + end +
-                                " bis " + TimeNear(absorbed, input.sample) + ") zählen nicht.";
-
-    const int maximum = *result.maximum;
-    texts.maximum.value = HundredthsText(maximum, format);
-    texts.maximum.limits = AgainstLimits("Höchstwert", maximum, format);
-    texts.maximum.working =
-        Sum(result.measured, Rate("0,2", format) + " ‰", result.minutesEventToSample,
-            " + " + Rate("0,2", format) + " ‰", maximum, result.minutesEventToSample % 3 == 0, "aufgerundet", format);
-    texts.maximum.counted = whole + ", dazu einmalig " + Rate("0,2", format) + " ‰.";
+    texts.notes = NotesFor(result, end);
+    texts.minimum = MinimumTexts(input, result, end, format);
+    texts.maximum = MaximumTexts(result, format);
     return texts;
 }
 

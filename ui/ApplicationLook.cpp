@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/gui/ClassicDialogStyle.h"
+#include "ui/ClassicDialogStyle.h"
 #include "platform/gui/GermanQtTexts.h"
 #include "platform/Identity.h"
 

@@ -90,19 +90,18 @@ std::vector<std::pair<QString, QFont>> ValueColumn(const char* question, const V
     return column;
 }
 
-void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalcCase& one, const FormatSettings& format,
-                    const QDateTime& printedAt, ReportMedium medium) {
-    const double scale = device.logicalDpiX() / kPointsPerInch;
-    painter.scale(scale, scale);
-    const double height = device.height() / scale;
-    PageWriter page(painter, device.width() / scale);
-
+void WriteHeading(PageWriter& page, const QDateTime& printedAt, ReportMedium medium) {
     page.Line(QString::fromUtf8(kBackCalcReportTitle), ReportFont(17, true));
     page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
                   .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
                        printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
               ReportFont(8));
     page.Gap();
+}
+
+// The sample's lines on the left, the event's and the end of drinking's on
+// the right.
+void WriteInputs(PageWriter& page, const BackCalcCase& one, const FormatSettings& format) {
     std::vector<std::pair<QString, QFont>> left;
     std::vector<std::pair<QString, QFont>> right;
     const std::vector<BackCalcReportLine> inputs = InputLines(one.input, format);
@@ -110,6 +109,10 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
         (i < 2 ? left : right).push_back({Text(inputs[i].label + ": " + inputs[i].wert), ReportFont(9)});
     page.Columns(left, right);
     page.Gap();
+}
+
+// Why there are no values, if so; both values side by side; the notes.
+void WriteValues(PageWriter& page, const BackCalcCase& one, const FormatSettings& format) {
     if (!one.texts.stop.empty()) {
         page.Line(Text(one.texts.stop), ReportFont(10, true), kRed);
         page.Gap(3);
@@ -121,22 +124,30 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
         page.Line(Text(note), ReportFont(9));
     }
     page.Gap();
+}
+
+void WriteCheck(PageWriter& page, const BackCalcCase& one) {
     page.Line(QStringLiteral("Vergleich mit den angegebenen Getränken"), ReportFont(10, true));
     for (const std::string& line : one.checkTexts) page.Line(Text(line), ReportFont(8));
     page.Gap();
+}
 
-    // The chart takes what the sources and the notice at the foot leave.
+QString SourcesText() {
+    std::string all;
+    for (const std::string& source : RegelQuellen()) all += (all.empty() ? "" : " ") + source;
+    return QStringLiteral("Quellen der Regeln: ") + Text(all);
+}
+
+// The chart takes what the sources and the notice at the foot leave of the
+// page's `height`.
+void WriteChartAndFoot(QPainter& painter, QPagedPaintDevice& device, PageWriter& page, const BackCalcCase& one,
+                       double height) {
     double foot = kParagraph;
     const double width = page.Width();
     const auto measure = [&](const QString& text, const QFont& font) {
         return QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, text).height();
     };
-    const QString sources = QStringLiteral("Quellen der Regeln: ") + Text([] {
-                                std::string all;
-                                for (const std::string& source : RegelQuellen())
-                                    all += (all.empty() ? "" : " ") + source;
-                                return all;
-                            }());
+    const QString sources = SourcesText();
     foot += measure(sources, ReportFont(7)) + kParagraph;
     foot += measure(QString::fromUtf8(kMakersNotice), ReportFont(10, true));
     foot += measure(QString::fromUtf8(kKeinGutachten), ReportFont(9));
@@ -147,6 +158,18 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
     page.Gap();
     page.Line(QString::fromUtf8(kMakersNotice), ReportFont(10, true), kRed);
     page.Line(QString::fromUtf8(kKeinGutachten), ReportFont(9));
+}
+
+void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalcCase& one, const FormatSettings& format,
+                    const QDateTime& printedAt, ReportMedium medium) {
+    const double scale = device.logicalDpiX() / kPointsPerInch;
+    painter.scale(scale, scale);
+    PageWriter page(painter, device.width() / scale);
+    WriteHeading(page, printedAt, medium);
+    WriteInputs(page, one, format);
+    WriteValues(page, one, format);
+    WriteCheck(page, one);
+    WriteChartAndFoot(painter, device, page, one, device.height() / scale);
 }
 
 }  // namespace

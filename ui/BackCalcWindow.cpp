@@ -138,6 +138,23 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMaximumSize(kLargest);
 
+    CreateInputFields(today);
+    QWidget* inputs = CreateInputs();
+    QWidget* minimum = CreateResult(kMindestwertFrage, MinimumValue, MinimumDetails, MinimumRule);
+    QWidget* maximum = CreateResult(kHoechstwertFrage, MaximumValue, MaximumDetails, MaximumRule);
+    QWidget* checkBox = CreateNotesAndCheck();
+    CreateChartAndButtons();
+    LayOut(Columns(inputs, minimum, maximum, checkBox));
+
+    SetTabOrder();
+    ConnectInputs();
+    connect(PrintButton, &QPushButton::clicked, this, &BackCalcWindow::PrintClick);
+    connect(PdfButton, &QPushButton::clicked, this, &BackCalcWindow::SavePdfClick);
+    calculation_ = NoResult(NoResultReason::NotYetCalculated);
+    Recalculate();
+}
+
+void BackCalcWindow::CreateInputFields(const QDate& today) {
     MeasuredEdit = Named(new QLineEdit(this), "MeasuredEdit", QStringLiteral("Messwert der Blutprobe in Promille"));
     SampleDate = DateField(this, "SampleDate", QStringLiteral("Datum der Blutentnahme"), today);
     SampleTime = TimeField(this, "SampleTime", QStringLiteral("Uhrzeit der Blutentnahme"));
@@ -150,10 +167,9 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     Messages = WrappedLabel(this, "Messages", kNoticeRed);
     Messages->setAccessibleName(QStringLiteral("Hinweise zur Eingabe"));
     Readable(Messages);
+}
 
-    QWidget* inputs = CreateInputs();
-    QWidget* minimum = CreateResult(kMindestwertFrage, MinimumValue, MinimumDetails, MinimumRule);
-    QWidget* maximum = CreateResult(kHoechstwertFrage, MaximumValue, MaximumDetails, MaximumRule);
+QWidget* BackCalcWindow::CreateNotesAndCheck() {
     Notes = WrappedLabel(this, "Notes");
     Notes->setAccessibleName(QStringLiteral("Hinweise zur Rückrechnung"));
     Readable(Notes);
@@ -164,7 +180,10 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     Check->setAccessibleName(QStringLiteral("Vergleich mit den angegebenen Getränken"));
     Readable(Check);
     (new QVBoxLayout(checkBox))->addWidget(Check);
+    return checkBox;
+}
 
+void BackCalcWindow::CreateChartAndButtons() {
     Chart = new BackCalcChartView(this);
     EmptyHint = WrappedLabel(this, "EmptyHint");
     EmptyHint->setAlignment(Qt::AlignCenter);
@@ -181,7 +200,11 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     PdfButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
 
+// The inputs, notes and check on the left, the two values over the chart on
+// the right.
+QWidget* BackCalcWindow::Columns(QWidget* inputs, QWidget* minimum, QWidget* maximum, QWidget* checkBox) {
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
     left->addWidget(Notes);
@@ -193,13 +216,17 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     auto* right = new QVBoxLayout;
     right->addLayout(results);
     right->addWidget(chartPages_, 1);
-    // On a screen too small for all of it, the window scrolls rather than
-    // squeezing the chart or the texts; the notice and the buttons stay.
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left);
     columns->addLayout(right, 1);
+    return content;
+}
+
+// On a screen too small for all of it, the window scrolls rather than
+// squeezing the chart or the texts; the notice and the buttons stay.
+void BackCalcWindow::LayOut(QWidget* content) {
     auto* scroll = Named(new QScrollArea(this), "Scroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -213,16 +240,13 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
     layout->addLayout(buttons);
     setMinimumSize(640, 480);
     resize(1000, 720);
+}
 
+void BackCalcWindow::SetTabOrder() {
     QWidget* const order[] = {MeasuredEdit, SampleDate, SampleTime, EventDate,    EventTime,    EndUnknown,
                               EndDate,      EndTime,    Messages,   MinimumValue, MaximumValue, Notes,
                               Check,        Chart,      EmptyHint,  PrintButton,  PdfButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    ConnectInputs();
-    connect(PrintButton, &QPushButton::clicked, this, &BackCalcWindow::PrintClick);
-    connect(PdfButton, &QPushButton::clicked, this, &BackCalcWindow::SavePdfClick);
-    calculation_ = NoResult(NoResultReason::NotYetCalculated);
-    Recalculate();
 }
 
 BackCalcWindow::~BackCalcWindow() = default;

@@ -82,8 +82,14 @@ public:
     QPushButton* PdfButton;
 
 private:
+    void CreateInputFields(const QDate& today);
     QWidget* CreateInputs();
     QWidget* CreateResult(const char* question, QLabel*& value, QLabel*& details, QLabel*& rule);
+    QWidget* CreateNotesAndCheck();
+    void CreateChartAndButtons();
+    QWidget* Columns(QWidget* inputs, QWidget* minimum, QWidget* maximum, QWidget* checkBox);
+    void LayOut(QWidget* content);
+    void SetTabOrder();
     void ConnectInputs();
     void Recalculate();
     void ShowCase();

@@ -63,6 +63,16 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMaximumSize(kLargest);
 
+    SetUpPages();
+    AddShortcuts();
+    LayOut();
+    connect(PrintButton, &QPushButton::clicked, this, &VerlaufWindow::PrintClick);
+    connect(PdfButton, &QPushButton::clicked, this, &VerlaufWindow::SavePdfClick);
+    ShowResult(CalculationResult{});
+}
+
+// The hint while no result stands, else the chart.
+void VerlaufWindow::SetUpPages() {
     EmptyHint->setObjectName(QStringLiteral("EmptyHint"));
     EmptyHint->setWordWrap(true);
     EmptyHint->setAlignment(Qt::AlignCenter);
@@ -71,10 +81,15 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
     EmptyHint->setFocusPolicy(Qt::StrongFocus);
     pages_->addWidget(EmptyHint);
     pages_->addWidget(Chart);
+}
 
+void VerlaufWindow::AddShortcuts() {
     PrintButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void VerlaufWindow::LayOut() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PrintButton);
@@ -84,10 +99,6 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
     layout->addWidget(Notice);
     layout->addLayout(buttons);
     resize(760, 640);
-
-    connect(PrintButton, &QPushButton::clicked, this, &VerlaufWindow::PrintClick);
-    connect(PdfButton, &QPushButton::clicked, this, &VerlaufWindow::SavePdfClick);
-    ShowResult(CalculationResult{});
 }
 
 VerlaufWindow::~VerlaufWindow() = default;

@@ -48,6 +48,10 @@ public:
     QPushButton* PdfButton;
 
 private:
+    void SetUpPages();
+    void AddShortcuts();
+    void LayOut();
+
     UserDialogs& dialogs_;
     const FormatSettings& format_;
     NextDocumentFolder pdfFolder_;

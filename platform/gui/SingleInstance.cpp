@@ -1,8 +1,8 @@
 #include "platform/gui/SingleInstance.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
@@ -126,7 +126,8 @@ void SingleInstance::AcceptWaiting() {
 }
 
 void SingleInstance::EmitWhenNoModalDialog(const std::string& document, const StartActivation& activation) {
-    if (QApplication::activeModalWidget() == nullptr) {
+    // Every modal dialog is a modal window.
+    if (QGuiApplication::modalWindow() == nullptr) {
         Q_EMIT Requested(document, activation);
         return;
     }

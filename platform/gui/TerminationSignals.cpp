@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace pegelwart {
 namespace {
@@ -36,30 +36,18 @@ int WakeUpReadEnd() {
     return readEnd;
 }
 
-// Innermost first, as a user pressing Escape would; one that refuses to
-// close ends the round.
-void CloseModalDialogs() {
-    for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr;) {
-        modal->close();
-        QWidget* const next = QApplication::activeModalWidget();
-        if (next == modal) return;
-        modal = next;
-    }
-}
-
 }  // namespace
 
-void EndOnTerminationSignals(QWidget& window) {
+void OnTerminationSignals(QObject& context, std::function<void()> end) {
     const int readEnd = WakeUpReadEnd();
     // Without the pipe the signals keep ending the program on the spot.
     if (readEnd < 0) return;
-    auto* arrived = new QSocketNotifier(qintptr(readEnd), QSocketNotifier::Read, &window);
-    QObject::connect(arrived, &QSocketNotifier::activated, &window, [&window, readEnd] {
+    auto* arrived = new QSocketNotifier(qintptr(readEnd), QSocketNotifier::Read, &context);
+    QObject::connect(arrived, &QSocketNotifier::activated, &context, [end = std::move(end), readEnd] {
         char drained[16];
         while (::read(readEnd, drained, sizeof drained) > 0) {
         }
-        CloseModalDialogs();
-        window.close();
+        end();
     });
     struct sigaction ending {};
     ending.sa_handler = WakeEventLoop;

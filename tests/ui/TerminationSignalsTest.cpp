@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <csignal>
 
-#include "platform/gui/TerminationSignals.h"
+#include "ui/CloseOnTerminationSignals.h"
 
 namespace {
 

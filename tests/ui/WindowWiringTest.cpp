@@ -11,7 +11,7 @@
 
 #include "DialogDriver.h"
 #include "MainWindowFixture.h"
-#include "platform/gui/QtUserDialogs.h"
+#include "ui/QtUserDialogs.h"
 #include "ui/ApplicationLook.h"
 #include "ui/DigitsLineEdit.h"
 #include "ui/DocumentFileDialog.h"

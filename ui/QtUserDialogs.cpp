@@ -1,4 +1,4 @@
-#include "platform/gui/QtUserDialogs.h"
+#include "ui/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

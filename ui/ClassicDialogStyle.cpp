@@ -1,4 +1,4 @@
-#include "platform/gui/ClassicDialogStyle.h"
+#include "ui/ClassicDialogStyle.h"
 
 #include <QDialogButtonBox>
 
