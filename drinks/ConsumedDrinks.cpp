@@ -123,7 +123,7 @@ void SaveScratchFile(const Calculation& calculation, const ScratchFile& file) {
 
 void ListeLeeren(Calculation& calculation, const ScratchFile& file) {
     LoadScratchFile(calculation, file);
-    GeladeneListeLeeren(calculation, file);
+    EmptyLoadedPart(calculation, file);
 }
 
 bool ScratchFileHasLines(const FolderFile& file) {
@@ -158,7 +158,7 @@ void KeepLinesOf(Calculation& calculation, const ScratchFile& file) {
 // Removing the entries one at a time with a rewrite after each ends in the
 // same empty file, but costs the square of the entries: seconds at start-up
 // after a run with thousands of drinks.
-void GeladeneListeLeeren(Calculation& calculation, const ScratchFile& file) {
+void EmptyLoadedPart(Calculation& calculation, const ScratchFile& file) {
     if (calculation.form.Drinks().Count(file.part) > 0) TStringList().SaveToFile(calculation.File(file.name));
     calculation.form.SetDrinkPart(file.part, {});
 }

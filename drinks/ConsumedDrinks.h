@@ -37,7 +37,7 @@ void LoadScratchFile(Calculation& calculation, const ScratchFile& file);
 void SaveScratchFile(const Calculation& calculation, const ScratchFile& file);
 
 // Empties a part together with its file: loads the part from the file, then
-// GeladeneListeLeeren.
+// EmptyLoadedPart.
 void ListeLeeren(Calculation& calculation, const ScratchFile& file);
 
 // Whether a scratch file holds lines, as TStringList::FileHasLines tells. A
@@ -61,6 +61,6 @@ void KeepLinesOf(Calculation& calculation, const ScratchFile& file);
 // file: rewrites the file once as zero bytes, then empties the part. A part
 // without entries leaves its file untouched. When the file cannot be
 // rewritten, part and file keep their lines.
-void GeladeneListeLeeren(Calculation& calculation, const ScratchFile& file);
+void EmptyLoadedPart(Calculation& calculation, const ScratchFile& file);
 
 }  // namespace pegelwart
