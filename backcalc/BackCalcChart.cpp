@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backcalc/BackCalcTexts.h"
+#include "form/FormTexts.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -103,8 +104,8 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
     if (input.drinkingEnd && !(result.endAssumed) && MinutesBetween(*input.drinkingEnd, input.event) != 0 &&
         axis.At(*input.drinkingEnd) >= 0)
         chart.marks.push_back(
-            {MarkKind::DrinkingEnd, axis.At(*input.drinkingEnd), Mark("Trinkende", *input.drinkingEnd, input.sample)});
-    std::string eventText = Mark("Tat", input.event, input.sample);
+            {MarkKind::DrinkingEnd, axis.At(*input.drinkingEnd), Mark(kDrinkingEnd, *input.drinkingEnd, input.sample)});
+    std::string eventText = Mark(kEventName, input.event, input.sample);
     if (values) {
         const int minimum = *result.minimum;
         const int maximum = *result.maximum;
@@ -127,7 +128,7 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
     chart.marks.push_back({MarkKind::Event, event, eventText});
     chart.marks.push_back(
         {MarkKind::Sample, chart.measured.time,
-         Mark("Blutentnahme", input.sample, input.sample) + ": " + HundredthsText(input.measured, format)});
+         Mark(kSampleName, input.sample, input.sample) + ": " + HundredthsText(input.measured, format)});
     std::stable_sort(chart.marks.begin(), chart.marks.end(),
                      [](const ChartMark& a, const ChartMark& b) { return a.time < b.time; });
 
@@ -139,7 +140,7 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
     }
     chart.scale = PromilleScaleTo(highest * kHeadroom, format);
 
-    chart.legend.push_back({LegendSwatch::MeasuredPoint, "Messwert der Blutprobe"});
+    chart.legend.push_back({LegendSwatch::MeasuredPoint, kMeasuredName});
     if (values) {
         chart.legend.push_back({LegendSwatch::MinimumLine, "Mindestwert: " + FloatToStrFixed(0.1, 1, format) +
                                                                " ‰ je Stunde, nicht in den zwei Stunden nach "

@@ -1,5 +1,6 @@
 #include "backcalc/BackCalcTexts.h"
 
+#include "form/FormTexts.h"
 #include "platform/NumberText.h"
 #include "verlauf/PromilleCurve.h"
 #include "verlauf/VerlaufTexts.h"
@@ -127,7 +128,7 @@ BackCalcTexts TextsFor(const BackCalcInput& input, const BackCalcResult& result,
 
     const int minimum = *result.minimum;
     texts.minimum.value = HundredthsText(minimum, format);
-    texts.minimum.limits = AgainstLimits("Mindestwert", minimum, format);
+    texts.minimum.limits = AgainstLimits(kMinimumName, minimum, format);
     texts.minimum.working = Sum(result.measured, Rate("0,1", format) + " ‰", result.minutesCounted, "", minimum,
                                 result.minutesCounted % 6 == 0, "abgerundet", format);
     const WallTime absorbed{result.drinkingEnd.minutes + kAbsorptionMinutes, result.drinkingEnd.utcOffset};
@@ -143,7 +144,7 @@ BackCalcTexts TextsFor(const BackCalcInput& input, const BackCalcResult& result,
 
     const int maximum = *result.maximum;
     texts.maximum.value = HundredthsText(maximum, format);
-    texts.maximum.limits = AgainstLimits("Höchstwert", maximum, format);
+    texts.maximum.limits = AgainstLimits(kMaximumName, maximum, format);
     texts.maximum.working =
         Sum(result.measured, Rate("0,2", format) + " ‰", result.minutesEventToSample,
             " + " + Rate("0,2", format) + " ‰", maximum, result.minutesEventToSample % 3 == 0, "aufgerundet", format);
@@ -197,10 +198,10 @@ std::string BackCalcDescription(const BackCalcInput& input, const BackCalcTexts&
 
 std::vector<BackCalcReportLine> InputLines(const BackCalcInput& input, const FormatSettings& format) {
     return {
-        {"Messwert der Blutprobe", HundredthsText(input.measured, format)},
-        {"Blutentnahme", ClockAndDateText(input.sample)},
-        {"Tat", ClockAndDateText(input.event)},
-        {"Trinkende", input.drinkingEnd ? ClockAndDateText(*input.drinkingEnd) : "unbekannt"},
+        {kMeasuredName, HundredthsText(input.measured, format)},
+        {kSampleName, ClockAndDateText(input.sample)},
+        {kEventName, ClockAndDateText(input.event)},
+        {kDrinkingEnd, input.drinkingEnd ? ClockAndDateText(*input.drinkingEnd) : "unbekannt"},
     };
 }
 

@@ -24,6 +24,17 @@ inline constexpr const char* kKeinGutachten =
     "Entscheidung, ob jemand fährt.";
 inline constexpr const char* kNichtBerechnet = "—";
 
+// The names of the values and of the moments, in the window, the chart, the
+// report and the messages about an input.
+inline constexpr const char* kMinimumName = "Mindestwert";
+inline constexpr const char* kMaximumName = "Höchstwert";
+inline constexpr const char* kMeasuredName = "Messwert der Blutprobe";
+inline constexpr const char* kSampleName = "Blutentnahme";
+inline constexpr const char* kEventName = "Tat";
+inline constexpr const char* kDrinksCheckHeading = "Vergleich mit den angegebenen Getränken";
+// Before each value's rule.
+inline constexpr const char* kRulePrefix = "Regel: ";
+
 // "0,92 ‰" from hundredths.
 std::string HundredthsText(int hundredths, const FormatSettings& format);
 

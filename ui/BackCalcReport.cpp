@@ -86,7 +86,7 @@ std::vector<std::pair<QString, QFont>> ValueColumn(const char* question, const V
         column.push_back({QStringLiteral("Rechnung: ") + Text(value.working), ReportFont(9)});
         column.push_back({Text(value.counted), ReportFont(8)});
     }
-    column.push_back({QStringLiteral("Regel: ") + Text(rule), ReportFont(8)});
+    column.push_back({QString::fromUtf8(kRulePrefix) + Text(rule), ReportFont(8)});
     return column;
 }
 
@@ -98,10 +98,7 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
     PageWriter page(painter, device.width() / scale);
 
     page.Line(QString::fromUtf8(kBackCalcReportTitle), ReportFont(17, true));
-    page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
-                  .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
-                       printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
-              ReportFont(8));
+    page.Line(MadeAtLine(printedAt, medium), ReportFont(8));
     page.Gap();
     std::vector<std::pair<QString, QFont>> left;
     std::vector<std::pair<QString, QFont>> right;
@@ -121,7 +118,7 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
         page.Line(Text(note), ReportFont(9));
     }
     page.Gap();
-    page.Line(QStringLiteral("Vergleich mit den angegebenen Getränken"), ReportFont(10, true));
+    page.Line(QString::fromUtf8(kDrinksCheckHeading), ReportFont(10, true));
     for (const std::string& line : one.checkTexts) page.Line(Text(line), ReportFont(8));
     page.Gap();
 
