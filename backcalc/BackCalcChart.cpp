@@ -151,7 +151,7 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
         if (chart.noBackCalculation)
             chart.legend.push_back(
                 {LegendSwatch::NoBackCalculation,
-                 "zwei Stunden nach Trinkende: " + std::string(kKeineRueckrechnung) + " für den Mindestwert"});
+                 "zwei Stunden nach Trinkende: " + std::string(kNoBackCalculationText) + " für den Mindestwert"});
     }
     if (compared)
         chart.legend.push_back({LegendSwatch::RangeBand,

@@ -89,7 +89,7 @@ std::string HoechstwertRegel(const FormatSettings& format) {
            Rate("0,2", format) + " ‰ Sicherheitszuschlag. Auf " + Rate("0,01", format) + " ‰ aufgerundet.";
 }
 
-std::vector<std::string> RegelQuellen() {
+std::vector<std::string> RuleSources() {
     return {
         "Keine Rückrechnung in den ersten zwei Stunden nach Trinkende, danach 0,1 ‰ je Stunde: BGH, Beschluss vom "
         "11.12.1973 – 4 StR 130/73 (BGHSt 25, 246); 0,1 ‰ je Stunde für den Mindestwert: BGHSt 34, 29.",

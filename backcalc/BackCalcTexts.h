@@ -42,7 +42,7 @@ std::string HundredthsText(int hundredths, const FormatSettings& format);
 std::string MindestwertRegel(const FormatSettings& format);
 std::string HoechstwertRegel(const FormatSettings& format);
 // Where the rules come from: the courts' conventions as published.
-std::vector<std::string> RegelQuellen();
+std::vector<std::string> RuleSources();
 
 // "Mindestwert 1,12 ‰ – über 1,1 ‰ (absolute Fahruntüchtigkeit, § 316 StGB)";
 // at a limit "erreicht 1,1 ‰", under all "unter 0,3 ‰ (…)".
@@ -82,7 +82,7 @@ std::string BackCalcDescription(const BackCalcInput& input, const BackCalcTexts&
 
 struct BackCalcReportLine {
     std::string label;
-    std::string wert;
+    std::string value;
 };
 
 // The inputs as the report lists them.

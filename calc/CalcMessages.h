@@ -7,7 +7,7 @@ namespace pegelwart {
 // Every text that "berechnen" shows, message first, then its caption.
 
 // Shown both for a drinking duration of 0 and for a click without any time.
-inline constexpr const char* kKeineZeitdifferenz = "Es ist keine Zeitdifferenz zu erkennen.";
+inline constexpr const char* kNoTimeDifference = "Es ist keine Zeitdifferenz zu erkennen.";
 inline constexpr const char* kZeitraumCaption = "Zeitraum";
 
 // Clock fields; the hour text is shared with the hour dialogs.

@@ -104,7 +104,7 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
     std::vector<std::pair<QString, QFont>> right;
     const std::vector<BackCalcReportLine> inputs = InputLines(one.input, format);
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        (i < 2 ? left : right).push_back({Text(inputs[i].label + ": " + inputs[i].wert), ReportFont(9)});
+        (i < 2 ? left : right).push_back({Text(inputs[i].label + ": " + inputs[i].value), ReportFont(9)});
     page.Columns(left, right);
     page.Gap();
     if (!one.texts.stop.empty()) {
@@ -130,7 +130,7 @@ void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalc
     };
     const QString sources = QStringLiteral("Quellen der Regeln: ") + Text([] {
                                 std::string all;
-                                for (const std::string& source : RegelQuellen())
+                                for (const std::string& source : RuleSources())
                                     all += (all.empty() ? "" : " ") + source;
                                 return all;
                             }());

@@ -95,7 +95,7 @@ std::string NoResultHint(NoResultReason reason) {
 }
 
 std::string MethodAndSex(const CalculationResult& result) {
-    return std::string(result.methode == Methode::Watson ? "Watson" : kWidmark) + ", " +
+    return std::string(result.methode == Method::Watson ? "Watson" : kWidmark) + ", " +
            (result.geschlecht == Geschlecht::Maennlich ? kMale : kFemale);
 }
 
@@ -146,9 +146,9 @@ ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings
         {kDrinkingEnd, ClockWithDay(result, curve.drinkingEnd)},
         {"Trinkdauer (berechnet)", Duration(result.trinkdauer)},
     };
-    for (const GetrunkenesGetraenk& getraenk : result.getraenke)
-        texts.drinks.push_back({getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml",
-                                FloatToStr(getraenk.gramm, format) + " g"});
+    for (const GetrunkenesGetraenk& drink : result.getraenke)
+        texts.drinks.push_back(
+            {drink.line, FloatToStr(drink.millilitres, format) + " ml", FloatToStr(drink.grams, format) + " g"});
     texts.total = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};
     texts.results = {
         {kPromilleName, PromilleInFull(result.promille, format)},

@@ -13,15 +13,15 @@ namespace {
 
 TEST(VerlaufTexts, HeaderNamesMethodSexGramsAndPeak) {
     struct Row {
-        Methode methode;
+        Method methode;
         Geschlecht geschlecht;
         const char* expected;
     };
     const Row rows[] = {
-        {Methode::Watson, Geschlecht::Maennlich, "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Watson, Geschlecht::Weiblich, "Watson, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Widmark, Geschlecht::Maennlich, "Widmark, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Widmark, Geschlecht::Weiblich, "Widmark, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Watson, Geschlecht::Maennlich, "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Watson, Geschlecht::Weiblich, "Watson, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Widmark, Geschlecht::Maennlich, "Widmark, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Widmark, Geschlecht::Weiblich, "Widmark, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
