@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backcalc/BackCalcTexts.h"
+#include "form/FormTexts.h"
 #include "platform/NumberText.h"
 
 namespace pegelwart {
@@ -122,15 +123,15 @@ void AddMarks(const BackCalcInput& input, const BackCalcResult& result, double e
     if (input.drinkingEnd && !(result.endAssumed) && MinutesBetween(*input.drinkingEnd, input.event) != 0 &&
         axis.At(*input.drinkingEnd) >= 0)
         chart.marks.push_back(
-            {MarkKind::DrinkingEnd, axis.At(*input.drinkingEnd), Mark("Trinkende", *input.drinkingEnd, input.sample)});
-    std::string eventText = Mark("Tat", input.event, input.sample);
+            {MarkKind::DrinkingEnd, axis.At(*input.drinkingEnd), Mark(kDrinkingEnd, *input.drinkingEnd, input.sample)});
+    std::string eventText = Mark(kEventName, input.event, input.sample);
     if (result.Stands())
         eventText += ": mindestens " + HundredthsText(*result.minimum, format) + ", höchstens " +
                      HundredthsText(*result.maximum, format);
     chart.marks.push_back({MarkKind::Event, event, eventText});
     chart.marks.push_back(
         {MarkKind::Sample, chart.measured.time,
-         Mark("Blutentnahme", input.sample, input.sample) + ": " + HundredthsText(input.measured, format)});
+         Mark(kSampleName, input.sample, input.sample) + ": " + HundredthsText(input.measured, format)});
     std::stable_sort(chart.marks.begin(), chart.marks.end(),
                      [](const ChartMark& a, const ChartMark& b) { return a.time < b.time; });
 }
@@ -140,7 +141,7 @@ void AddMarks(const BackCalcInput& input, const BackCalcResult& result, double e
 std::vector<LegendEntry> Legend(const BackCalcChart& chart, bool values, const CalculationResult* calculation,
                                 const DrinksCheck* check, const FormatSettings& format) {
     std::vector<LegendEntry> legend;
-    legend.push_back({LegendSwatch::MeasuredPoint, "Messwert der Blutprobe"});
+    legend.push_back({LegendSwatch::MeasuredPoint, kMeasuredName});
     if (values) {
         legend.push_back({LegendSwatch::MinimumLine, "Mindestwert: " + FloatToStrFixed(0.1, 1, format) +
                                                          " ‰ je Stunde, nicht in den zwei Stunden nach "
@@ -151,7 +152,7 @@ std::vector<LegendEntry> Legend(const BackCalcChart& chart, bool values, const C
         if (chart.noBackCalculation)
             legend.push_back(
                 {LegendSwatch::NoBackCalculation,
-                 "zwei Stunden nach Trinkende: " + std::string(kKeineRueckrechnung) + " für den Mindestwert"});
+                 "zwei Stunden nach Trinkende: " + std::string(kNoBackCalculationText) + " für den Mindestwert"});
     }
     if (calculation != nullptr && check != nullptr)
         legend.push_back({LegendSwatch::RangeBand,

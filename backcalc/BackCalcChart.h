@@ -28,7 +28,7 @@ namespace pegelwart {
 // the event at 0,92, the maximum line rises by 0,2 at the sample and reaches
 // 1,41 at the event.
 
-inline constexpr const char* kKeineRueckrechnung = "keine Rückrechnung";
+inline constexpr const char* kNoBackCalculationText = "keine Rückrechnung";
 
 struct ChartPoint {
     double time = 0;

@@ -1,4 +1,5 @@
 #include "backcalc/BackCalcTexts.h"
+#include "form/FormTexts.h"
 
 #include "platform/NumberText.h"
 #include "verlauf/PromilleCurve.h"
@@ -88,7 +89,7 @@ std::string HoechstwertRegel(const FormatSettings& format) {
            Rate("0,2", format) + " ‰ Sicherheitszuschlag. Auf " + Rate("0,01", format) + " ‰ aufgerundet.";
 }
 
-std::vector<std::string> RegelQuellen() {
+std::vector<std::string> RuleSources() {
     return {
         "Keine Rückrechnung in den ersten zwei Stunden nach Trinkende, danach 0,1 ‰ je Stunde: BGH, Beschluss vom "
         "11.12.1973 – 4 StR 130/73 (BGHSt 25, 246); 0,1 ‰ je Stunde für den Mindestwert: BGHSt 34, 29.",
@@ -133,7 +134,7 @@ ValueTexts MinimumTexts(const BackCalcInput& input, const BackCalcResult& result
     ValueTexts texts;
     const int minimum = *result.minimum;
     texts.value = HundredthsText(minimum, format);
-    texts.limits = AgainstLimits("Mindestwert", minimum, format);
+    texts.limits = AgainstLimits(kMinimumName, minimum, format);
     texts.working = Sum(result.measured, Rate("0,1", format) + " ‰", result.minutesCounted, "", minimum,
                         result.minutesCounted % 6 == 0, "abgerundet", format);
     const WallTime absorbed{result.drinkingEnd.minutes + kAbsorptionMinutes, result.drinkingEnd.utcOffset};
@@ -152,7 +153,7 @@ ValueTexts MaximumTexts(const BackCalcResult& result, const FormatSettings& form
     ValueTexts texts;
     const int maximum = *result.maximum;
     texts.value = HundredthsText(maximum, format);
-    texts.limits = AgainstLimits("Höchstwert", maximum, format);
+    texts.limits = AgainstLimits(kMaximumName, maximum, format);
     texts.working =
         Sum(result.measured, Rate("0,2", format) + " ‰", result.minutesEventToSample,
             " + " + Rate("0,2", format) + " ‰", maximum, result.minutesEventToSample % 3 == 0, "aufgerundet", format);
@@ -222,10 +223,10 @@ std::string BackCalcDescription(const BackCalcInput& input, const BackCalcTexts&
 
 std::vector<BackCalcReportLine> InputLines(const BackCalcInput& input, const FormatSettings& format) {
     return {
-        {"Messwert der Blutprobe", HundredthsText(input.measured, format)},
-        {"Blutentnahme", ClockAndDateText(input.sample)},
-        {"Tat", ClockAndDateText(input.event)},
-        {"Trinkende", input.drinkingEnd ? ClockAndDateText(*input.drinkingEnd) : "unbekannt"},
+        {kMeasuredName, HundredthsText(input.measured, format)},
+        {kSampleName, ClockAndDateText(input.sample)},
+        {kEventName, ClockAndDateText(input.event)},
+        {kDrinkingEnd, input.drinkingEnd ? ClockAndDateText(*input.drinkingEnd) : "unbekannt"},
     };
 }
 

@@ -24,6 +24,17 @@ inline constexpr const char* kKeinGutachten =
     "Entscheidung, ob jemand fährt.";
 inline constexpr const char* kNichtBerechnet = "—";
 
+// The names of the values and of the moments, in the window, the chart, the
+// report and the messages about an input.
+inline constexpr const char* kMinimumName = "Mindestwert";
+inline constexpr const char* kMaximumName = "Höchstwert";
+inline constexpr const char* kMeasuredName = "Messwert der Blutprobe";
+inline constexpr const char* kSampleName = "Blutentnahme";
+inline constexpr const char* kEventName = "Tat";
+inline constexpr const char* kDrinksCheckHeading = "Vergleich mit den angegebenen Getränken";
+// Before each value's rule.
+inline constexpr const char* kRulePrefix = "Regel: ";
+
 // "0,92 ‰" from hundredths.
 std::string HundredthsText(int hundredths, const FormatSettings& format);
 
@@ -31,7 +42,7 @@ std::string HundredthsText(int hundredths, const FormatSettings& format);
 std::string MindestwertRegel(const FormatSettings& format);
 std::string HoechstwertRegel(const FormatSettings& format);
 // Where the rules come from: the courts' conventions as published.
-std::vector<std::string> RegelQuellen();
+std::vector<std::string> RuleSources();
 
 // "Mindestwert 1,12 ‰ – über 1,1 ‰ (absolute Fahruntüchtigkeit, § 316 StGB)";
 // at a limit "erreicht 1,1 ‰", under all "unter 0,3 ‰ (…)".
@@ -71,7 +82,7 @@ std::string BackCalcDescription(const BackCalcInput& input, const BackCalcTexts&
 
 struct BackCalcReportLine {
     std::string label;
-    std::string wert;
+    std::string value;
 };
 
 // The inputs as the report lists them.

@@ -43,10 +43,6 @@ CivilDate CivilFromDays(std::int64_t days) {
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + IntToStr(value); }
 
-std::string Counted(std::int64_t count, const char* one, const char* many) {
-    return IntToStr(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 WallTime WallTimeOf(int year, int month, int day, int hour, int minute, int utcOffset) {
@@ -66,13 +62,5 @@ std::string ClockText(const WallTime& time) {
 }
 
 std::string ClockAndDateText(const WallTime& time) { return ClockText(time) + " Uhr am " + DateText(time); }
-
-std::string DurationText(std::int64_t minutes) {
-    std::string text;
-    if (minutes >= 60) text = Counted(minutes / 60, "Stunde", "Stunden");
-    if (minutes % 60 != 0 || minutes == 0)
-        text += (text.empty() ? "" : " ") + Counted(minutes % 60, "Minute", "Minuten");
-    return text;
-}
 
 }  // namespace pegelwart

@@ -33,7 +33,4 @@ std::string ClockAndDateText(const WallTime& time);
 // Whole days from 1 January 1970 on the wall clock.
 std::int64_t DayNumber(const WallTime& time);
 
-// A duration said in words: "1 Stunde 25 Minuten", "2 Stunden", "0 Minuten".
-std::string DurationText(std::int64_t minutes);
-
 }  // namespace pegelwart

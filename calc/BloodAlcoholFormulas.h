@@ -18,20 +18,20 @@ inline constexpr double kSchnellerAbbau = 0.19;
 inline constexpr double kPromilleMaximum = 3.0;
 
 // Watson total body water in litres.
-double KoerperwasserMannNachWatson(double alter, double groesse, double gewicht);
-double KoerperwasserFrauNachWatson(double groesse, double gewicht);
+double WatsonKoerperwasserMann(double alter, double groesse, double gewicht);
+double WatsonKoerperwasserFrau(double groesse, double gewicht);
 
 // 0.8 ÷ body water × grams. Throws PlatformError("Gleitkommadivision durch
 // Null") for a body water of 0 and PlatformError("Gleitkommaüberlauf") for an
 // overflowing result.
-double SpitzenwertNachWatson(double koerperwasser, double alkoholInGramm);
+double WatsonSpitzenwert(double bodyWater, double alkoholInGramm);
 
 // Grams ÷ (Widmark factor × weight), the factor 0.73 for a man and 0.66 for a
 // woman. Throws PlatformError for a weight of 0 and an overflowing result.
-double SpitzenwertNachWidmark(double alkoholInGramm, double widmarkFaktor, double gewicht);
+double WidmarkSpitzenwert(double alkoholInGramm, double widmarkFactor, double gewicht);
 
-// The per mille left after `stunden` hours of elimination at `abbauRate` per
+// The per mille left after `hours` hours of elimination at `eliminationRate` per
 // mille an hour; 0 instead of a value that is not above 0.
-double PromilleNachAbbau(double spitzenwert, double stunden, double abbauRate);
+double PromilleAfterElimination(double spitzenwert, double hours, double eliminationRate);
 
 }  // namespace pegelwart

@@ -7,7 +7,7 @@
 
 namespace pegelwart {
 
-enum class Methode { Watson, Widmark };
+enum class Method { Watson, Widmark };
 
 // Why no result stands, for a window that says so.
 enum class NoResultReason {
@@ -20,9 +20,9 @@ enum class Geschlecht { Maennlich, Weiblich };
 
 // One consumed drink as the calculation counted it.
 struct GetrunkenesGetraenk {
-    std::string zeile;  // the list line, e.g. "Bier (5 %) - 0,5 l (500 ml)"
-    double milliliter = 0;
-    double gramm = 0;
+    std::string line;  // the list line, e.g. "Bier (5 %) - 0,5 l (500 ml)"
+    double millilitres = 0;
+    double grams = 0;
 
     bool operator==(const GetrunkenesGetraenk&) const = default;
 };
@@ -37,7 +37,7 @@ struct CalculationResult {
     bool stands = false;
     NoResultReason whyNone = NoResultReason::NotYetCalculated;
 
-    Methode methode = Methode::Watson;
+    Method methode = Method::Watson;
     Geschlecht geschlecht = Geschlecht::Maennlich;
     double groesse = 0;  // cm
     double gewicht = 0;  // kg (Widmark's stand-in for 0 included)

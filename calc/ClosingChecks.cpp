@@ -46,7 +46,7 @@ bool AskEndHour(FormState& form, UserDialogs& dialogs, HourQuestion& endHour, Ca
 bool CheckZeroTime(FormState& form, UserDialogs& dialogs, const CalcValues& values) {
     if (!(values.BeginnStd + values.BeginnMin == 0 && values.EndeStd + values.EndeMin == 0)) return false;
     ResetResultsWithLabels(form);
-    dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
+    dialogs.MessageBox(kNoTimeDifference, kZeitraumCaption);
     return true;
 }
 

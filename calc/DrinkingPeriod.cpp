@@ -18,7 +18,7 @@ double MinutesToHours(double minutes) { return static_cast<double>(static_cast<l
 
 // Hours added to the elimination period, by stomach choice "leerer Magen" to
 // "grosse Mahlzeit".
-constexpr std::array<double, 5> kMagenFaktoren{0.5, 1.0, 1.25, 1.5, 2.0};
+constexpr std::array<double, 5> kMagenFaktorByChoice{0.5, 1.0, 1.25, 1.5, 2.0};
 
 }  // namespace
 
@@ -35,14 +35,15 @@ void ComputeTrinkdauer(FormState& form, UserDialogs& dialogs, CalcValues& values
     if (values.Trinkdauer < 0) values.Trinkdauer += 24;
 
     if (values.Trinkdauer == 0) {
-        dialogs.MessageBox(kKeineZeitdifferenz, kZeitraumCaption);
+        dialogs.MessageBox(kNoTimeDifference, kZeitraumCaption);
         form.SetEditText(EditId::Edit8, "");
     }
 }
 
 void SetMagenFaktor(const FormState& form, CalcValues& values) {
     const int index = form.ComboItemIndex(ComboId::ComboBox3);
-    if (index >= 0 && index < static_cast<int>(kMagenFaktoren.size())) values.MagenFaktor = kMagenFaktoren[index];
+    if (index >= 0 && index < static_cast<int>(kMagenFaktorByChoice.size()))
+        values.MagenFaktor = kMagenFaktorByChoice[index];
 }
 
 }  // namespace pegelwart

@@ -8,40 +8,40 @@ namespace pegelwart {
 
 namespace {
 
-constexpr double kWidmarkFaktorMann = 0.73;
-constexpr double kWidmarkFaktorFrau = 0.66;
+constexpr double kWidmarkFactorMan = 0.73;
+constexpr double kWidmarkFactorWoman = 0.66;
 // Stands in for a weight of 0, which would divide by zero.
-constexpr double kErsatzGewicht = 0.00001;
+constexpr double kStandInWeight = 0.00001;
 
 // The first selected pair in the order Watson man, Watson woman, Widmark
 // man, Widmark woman; nothing unless both a method and a sex are checked.
-std::optional<PromilleWerte> SelectedMethode(const FormState& form) {
+std::optional<PromilleWerte> SelectedMethod(const FormState& form) {
     const bool watson = form.RadioChecked(RadioId::RadioButton5);
     const bool widmark = form.RadioChecked(RadioId::RadioButton6);
-    const bool mann = form.RadioChecked(RadioId::RadioButton3);
-    const bool frau = form.RadioChecked(RadioId::RadioButton4);
-    if (!(watson || widmark) || !(mann || frau)) return std::nullopt;
-    PromilleWerte werte;
-    werte.methode = watson ? Methode::Watson : Methode::Widmark;
-    werte.geschlecht = mann ? Geschlecht::Maennlich : Geschlecht::Weiblich;
-    return werte;
+    const bool man = form.RadioChecked(RadioId::RadioButton3);
+    const bool woman = form.RadioChecked(RadioId::RadioButton4);
+    if (!(watson || widmark) || !(man || woman)) return std::nullopt;
+    PromilleWerte computed;
+    computed.methode = watson ? Method::Watson : Method::Widmark;
+    computed.geschlecht = man ? Geschlecht::Maennlich : Geschlecht::Weiblich;
+    return computed;
 }
 
-double Spitzenwert(PromilleWerte& werte, double alkoholInGramm, CalcValues& values) {
-    const bool mann = werte.geschlecht == Geschlecht::Maennlich;
-    if (werte.methode == Methode::Watson) {
-        double& koerperwasser = mann ? values.KoerperwasserMann : values.KoerperwasserFrau;
-        koerperwasser = mann ? KoerperwasserMannNachWatson(values.Alter, values.Groesse, values.Gewicht)
-                             : KoerperwasserFrauNachWatson(values.Groesse, values.Gewicht);
-        werte.koerperwasser = koerperwasser;
-        return SpitzenwertNachWatson(koerperwasser, alkoholInGramm);
+double Spitzenwert(PromilleWerte& computed, double alkoholInGramm, CalcValues& values) {
+    const bool man = computed.geschlecht == Geschlecht::Maennlich;
+    if (computed.methode == Method::Watson) {
+        double& bodyWater = man ? values.KoerperwasserMann : values.KoerperwasserFrau;
+        bodyWater = man ? WatsonKoerperwasserMann(values.Alter, values.Groesse, values.Gewicht)
+                        : WatsonKoerperwasserFrau(values.Groesse, values.Gewicht);
+        computed.koerperwasser = bodyWater;
+        return WatsonSpitzenwert(bodyWater, alkoholInGramm);
     }
-    if (values.Gewicht == 0) values.Gewicht = kErsatzGewicht;
-    return SpitzenwertNachWidmark(alkoholInGramm, mann ? kWidmarkFaktorMann : kWidmarkFaktorFrau, values.Gewicht);
+    if (values.Gewicht == 0) values.Gewicht = kStandInWeight;
+    return WidmarkSpitzenwert(alkoholInGramm, man ? kWidmarkFactorMan : kWidmarkFactorWoman, values.Gewicht);
 }
 
-double& StoredPromille(Methode methode, CalcValues& values) {
-    return methode == Methode::Watson ? values.PromilleWatson : values.PromilleWidmark;
+double& StoredPromille(Method method, CalcValues& values) {
+    return method == Method::Watson ? values.PromilleWatson : values.PromilleWidmark;
 }
 
 }  // namespace
@@ -52,22 +52,22 @@ void SumAlkoholInGramm(FormState& form, Calculation& calculation) {
 }
 
 std::optional<PromilleWerte> CalculatePromille(FormState& form, Calculation& calculation) {
-    std::optional<PromilleWerte> werte = SelectedMethode(form);
-    if (!werte) return std::nullopt;
+    std::optional<PromilleWerte> computed = SelectedMethod(form);
+    if (!computed) return std::nullopt;
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
 
-    werte->spitzenwert = Spitzenwert(*werte, calculation.drinks.AlkoholInGramm, values);
+    computed->spitzenwert = Spitzenwert(*computed, calculation.drinks.AlkoholInGramm, values);
     const double abbauStunden = values.Trinkdauer + values.MagenFaktor;
-    werte->promille = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kMittlererAbbau);
-    StoredPromille(werte->methode, values) = werte->promille;
-    form.SetEditText(EditId::Edit11, FloatToStr(werte->promille, format));
+    computed->promille = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kMittlererAbbau);
+    StoredPromille(computed->methode, values) = computed->promille;
+    form.SetEditText(EditId::Edit11, FloatToStr(computed->promille, format));
 
-    werte->promilleMax = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kLangsamerAbbau);
-    werte->promilleMin = PromilleNachAbbau(werte->spitzenwert, abbauStunden, kSchnellerAbbau);
-    form.SetEditText(EditId::Edit13, FloatToStr(werte->promilleMax, format));
-    form.SetEditText(EditId::Edit12, FloatToStr(werte->promilleMin, format));
-    return werte;
+    computed->promilleMax = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kLangsamerAbbau);
+    computed->promilleMin = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kSchnellerAbbau);
+    form.SetEditText(EditId::Edit13, FloatToStr(computed->promilleMax, format));
+    form.SetEditText(EditId::Edit12, FloatToStr(computed->promilleMin, format));
+    return computed;
 }
 
 }  // namespace pegelwart

@@ -15,7 +15,7 @@ void SumAlkoholInGramm(FormState& form, Calculation& calculation);
 // What one method computed: the values the result fields show and what they
 // came from.
 struct PromilleWerte {
-    Methode methode = Methode::Watson;
+    Method methode = Method::Watson;
     Geschlecht geschlecht = Geschlecht::Maennlich;
     std::optional<double> koerperwasser;  // Watson only
     double spitzenwert = 0;

@@ -8,36 +8,36 @@ namespace pegelwart {
 
 namespace {
 
-constexpr std::int32_t kStundenProTag = 24;
-constexpr std::int32_t kStundenVorAbbauEnde = 3;
+constexpr std::int32_t kHoursPerDay = 24;
+constexpr std::int32_t kHoursBeforeEliminationEnd = 3;
 // Above this per mille no fit-to-drive hour is shown.
-constexpr double kFahrtuechtigGrenze = 0.5;
+constexpr double kFitToDriveLimit = 0.5;
 
 }  // namespace
 
-std::int32_t AbbauStundenFuer(double promille) {
-    std::int32_t stunden = 0;
+std::int32_t AbbauStundenFor(double promille) {
+    std::int32_t hours = 0;
     double abgebaut = 0.0;
     // For a per mille below the maximum the second condition never decides.
     while (abgebaut <= promille && abgebaut <= kPromilleMaximum) {
-        ++stunden;
+        ++hours;
         abgebaut += kMittlererAbbau;
     }
-    return stunden;
+    return hours;
 }
 
 void ShowResultHours(FormState& form, double promille, CalcValues& values, const FormatSettings& format) {
-    const std::int32_t abbauStunden = AbbauStundenFuer(promille);
+    const std::int32_t abbauStunden = AbbauStundenFor(promille);
 
     values.AbbauStd = abbauStunden + values.EndeStd;
-    if (values.AbbauStd >= kStundenProTag) values.AbbauStd -= kStundenProTag;
+    if (values.AbbauStd >= kHoursPerDay) values.AbbauStd -= kHoursPerDay;
     form.SetLabelVisible(LabelId::Label18, true);
     form.SetEditText(EditId::Edit16, FloatToStr(values.AbbauStd, format));
     if (!(promille > 0)) form.SetEditText(EditId::Edit16, IntToStr(0));
 
-    values.FahrtuechtigStd = static_cast<std::int32_t>((abbauStunden - kStundenVorAbbauEnde) + values.EndeStd);
-    if (values.FahrtuechtigStd >= kStundenProTag) values.FahrtuechtigStd -= kStundenProTag;
-    if (!(promille > kFahrtuechtigGrenze)) values.FahrtuechtigStd = 0;
+    values.FahrtuechtigStd = static_cast<std::int32_t>((abbauStunden - kHoursBeforeEliminationEnd) + values.EndeStd);
+    if (values.FahrtuechtigStd >= kHoursPerDay) values.FahrtuechtigStd -= kHoursPerDay;
+    if (!(promille > kFitToDriveLimit)) values.FahrtuechtigStd = 0;
     form.SetEditText(EditId::Edit1, IntToStr(values.FahrtuechtigStd));
     form.SetLabelVisible(LabelId::Label23, true);
 }

@@ -12,7 +12,7 @@ namespace pegelwart {
 // 0, 0.15, 0.30, ... do not exceed the per mille. The rounding counts: three
 // additions give 0.44999999999999996, so 0.45 takes 4 hours. Counting stops
 // past the maximum of 3 per mille, whose results are discarded anyway.
-std::int32_t AbbauStundenFuer(double promille);
+std::int32_t AbbauStundenFor(double promille);
 
 // The elimination hour into Edit16 ("0" when nothing is left to eliminate)
 // and the fit-to-drive hour, 3 hours earlier, into Edit1 ("0" up to 0.5 per

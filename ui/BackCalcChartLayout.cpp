@@ -237,7 +237,7 @@ private:
                 std::min(line.line.y1(), line.line.y2()) < noBackCalculation_.bottom())
                 edges.push_back(line.line.x1());
         std::sort(edges.begin(), edges.end());
-        const QString text = QString::fromUtf8(kKeineRueckrechnung);
+        const QString text = QString::fromUtf8(kNoBackCalculationText);
         const double step = 2;
         for (std::size_t i = 1; i < edges.size(); ++i) {
             const double width = edges[i] - edges[i - 1] - 2 * kGap;

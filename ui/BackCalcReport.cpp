@@ -86,16 +86,13 @@ std::vector<std::pair<QString, QFont>> ValueColumn(const char* question, const V
         column.push_back({QStringLiteral("Rechnung: ") + Text(value.working), ReportFont(9)});
         column.push_back({Text(value.counted), ReportFont(8)});
     }
-    column.push_back({QStringLiteral("Regel: ") + Text(rule), ReportFont(8)});
+    column.push_back({QString::fromUtf8(kRulePrefix) + Text(rule), ReportFont(8)});
     return column;
 }
 
 void WriteHeading(PageWriter& page, const QDateTime& printedAt, ReportMedium medium) {
     page.Line(QString::fromUtf8(kBackCalcReportTitle), ReportFont(17, true));
-    page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
-                  .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
-                       printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
-              ReportFont(8));
+    page.Line(MadeAtLine(printedAt, medium), ReportFont(8));
     page.Gap();
 }
 
@@ -106,7 +103,7 @@ void WriteInputs(PageWriter& page, const BackCalcCase& one, const FormatSettings
     std::vector<std::pair<QString, QFont>> right;
     const std::vector<BackCalcReportLine> inputs = InputLines(one.input, format);
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        (i < 2 ? left : right).push_back({Text(inputs[i].label + ": " + inputs[i].wert), ReportFont(9)});
+        (i < 2 ? left : right).push_back({Text(inputs[i].label + ": " + inputs[i].value), ReportFont(9)});
     page.Columns(left, right);
     page.Gap();
 }
@@ -127,14 +124,14 @@ void WriteValues(PageWriter& page, const BackCalcCase& one, const FormatSettings
 }
 
 void WriteCheck(PageWriter& page, const BackCalcCase& one) {
-    page.Line(QStringLiteral("Vergleich mit den angegebenen Getränken"), ReportFont(10, true));
+    page.Line(QString::fromUtf8(kDrinksCheckHeading), ReportFont(10, true));
     for (const std::string& line : one.checkTexts) page.Line(Text(line), ReportFont(8));
     page.Gap();
 }
 
 QString SourcesText() {
     std::string all;
-    for (const std::string& source : RegelQuellen()) all += (all.empty() ? "" : " ") + source;
+    for (const std::string& source : RuleSources()) all += (all.empty() ? "" : " ") + source;
     return QStringLiteral("Quellen der Regeln: ") + Text(all);
 }
 

@@ -25,7 +25,7 @@ const QColor kSlowMarker(0x8b, 0x00, 0x00);
 const QColor kMeasured(0x10, 0x10, 0x10);
 const QColor kMinimum(0x1f, 0x5f, 0x9f);
 const QColor kMaximum(0x6a, 0x1b, 0x9a);
-const QColor kNoBackCalculation(0xe4, 0xe4, 0xe4);
+const QColor kNoBackCalculationText(0xe4, 0xe4, 0xe4);
 const QColor kEvent(0x20, 0x20, 0x20);
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
@@ -70,7 +70,7 @@ void PaintLabel(QPainter& painter, const ChartLabel& label) {
 QColor FillColour(FillStyle style) {
     switch (style) {
         case FillStyle::DrinkingPeriod: return kDrinkingPeriod;
-        case FillStyle::NoBackCalculation: return kNoBackCalculation;
+        case FillStyle::NoBackCalculation: return kNoBackCalculationText;
         case FillStyle::RangeBand: return kRangeFill;
     }
     return kRangeFill;
@@ -131,7 +131,7 @@ void PaintSwatch(QPainter& painter, const LegendItem& item) {
             painter.setPen(PenFor(LineStyle::MaximumLine));
             painter.drawLine(middle);
             break;
-        case LegendSwatch::NoBackCalculation: painter.fillRect(box, kNoBackCalculation); break;
+        case LegendSwatch::NoBackCalculation: painter.fillRect(box, kNoBackCalculationText); break;
     }
 }
 

@@ -9,6 +9,9 @@ class QShowEvent;
 
 namespace pegelwart {
 
+// The one button of the hour dialogs and the About box.
+inline constexpr const char* kOkButton = "OK";
+
 // The frame shared by the small windows: a fixed client area, a close box but
 // no minimise or maximise box, centred on the desktop at every showing. There
 // is no default and no cancel button: Escape does nothing, Enter presses only

@@ -6,6 +6,7 @@
 
 #include "calc/CalcMessages.h"
 #include "calc/HourRule.h"
+#include "form/FormTexts.h"
 #include "platform/RunCommand.h"
 
 namespace pegelwart {
@@ -15,8 +16,8 @@ HourDialog::HourDialog(const HourDialogLayout& layout, UserDialogs& dialogs, con
     : FixedDialog(QString::fromUtf8(layout.title), layout.clientSize, parent),
       Label1(AddLabel("Label1", QString::fromUtf8(layout.label1Text), layout.label1Place)),
       Edit1(new QLineEdit(this)),
-      Label2(AddLabel("Label2", QStringLiteral("Uhr"), layout.label2Place)),
-      Button1(AddButton("Button1", QStringLiteral("OK"), layout.button1Geometry)),
+      Label2(AddLabel("Label2", QString::fromUtf8(kClockLabel), layout.label2Place)),
+      Button1(AddButton("Button1", QString::fromUtf8(kOkButton), layout.button1Geometry)),
       layout_(layout),
       dialogs_(dialogs),
       format_(format) {

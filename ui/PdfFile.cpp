@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 
 #include "document/DocumentMessages.h"
+#include "platform/Identity.h"
 #include "platform/PlatformError.h"
 #include "platform/SafeFile.h"
 #include "ui/PdfAuthor.h"
@@ -16,10 +17,10 @@ QByteArray PdfInMemory(const QString& title, const std::function<void(QPdfWriter
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Pegelwart"));
+        writer.setCreator(QString::fromUtf8(kProductName));
         paint(writer);
     }
-    return WithAuthor(buffer.data(), QStringLiteral("Pegelwart"));
+    return WithAuthor(buffer.data(), QString::fromUtf8(kProductName));
 }
 
 void WritePdfFile(const std::string& fileName, const QByteArray& pdf) {

@@ -4,8 +4,11 @@ namespace pegelwart {
 
 namespace {
 
+// The title, which the range message repeats.
+constexpr const char* kTitle = "Trinkbeginn";
+
 constexpr HourDialogLayout kLayout{
-    .title = "Trinkbeginn",
+    .title = kTitle,
     .clientSize = {286, 38},
     .label1Text = "Uhrzeit Trinkbeginn Std.",
     .label1Place = {16, 11},
@@ -13,7 +16,7 @@ constexpr HourDialogLayout kLayout{
     .label2Place = {176, 11},
     .button1Geometry = {216, 8, 57, 21},
     .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Edit1,
-    .rangeMessageTitle = "Trinkbeginn",
+    .rangeMessageTitle = kTitle,
 };
 
 }  // namespace

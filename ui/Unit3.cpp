@@ -1,11 +1,13 @@
 #include "ui/Unit3.h"
 
+#include "form/FormTexts.h"
+
 namespace pegelwart {
 
 namespace {
 
 constexpr HourDialogLayout kLayout{
-    .title = "Trinkende",
+    .title = kDrinkingEnd,
     .clientSize = {279, 38},
     .label1Text = "Uhrzeit Trinkende Std.",
     .label1Place = {16, 11},
@@ -13,7 +15,7 @@ constexpr HourDialogLayout kLayout{
     .label2Place = {168, 11},
     .button1Geometry = {200, 8, 65, 21},
     .firstInTabOrder = HourDialogLayout::FirstInTabOrder::Button1,
-    .rangeMessageTitle = "Trinkende",
+    .rangeMessageTitle = kDrinkingEnd,
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ TForm4::TForm4(UserDialogs& dialogs, QWidget* parent)
       Image2(new QLabel(this)),
       Label1(AddLabel("Label1", QStringLiteral("Version ") + QString::fromUtf8(kVersion), {8, 53})),
       Label2(AddLabel("Label2", QString::fromUtf8(kMakerNotice), {8, 69})),
-      Button1(AddButton("Button1", QStringLiteral("OK"), {240, 88, 73, 25})),
+      Button1(AddButton("Button1", QString::fromUtf8(kOkButton), {240, 88, 73, 25})),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form4"));
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -95,7 +95,7 @@ void WriteInputs(PageWriter& page, const ReportTexts& texts) {
 void WriteDrinks(PageWriter& page, const ReportTexts& texts) {
     const double amount = page.Width() - 140;
     const double grams = page.Width();
-    page.Line(QStringLiteral("Getränke"), ReportFont(11, true));
+    page.Line(QString::fromUtf8(kDrinksHeading), ReportFont(11, true));
     page.Row({{0, QStringLiteral("Getränk / Menge")},
               {amount, QStringLiteral("Milliliter")},
               {amount + 70, QStringLiteral("Gramm")}},
@@ -114,10 +114,16 @@ void WriteDrinks(PageWriter& page, const ReportTexts& texts) {
 void WriteResults(PageWriter& page, const ReportTexts& texts) {
     page.Line(QStringLiteral("Resultate"), ReportFont(11, true));
     for (const ReportLine& line : texts.results)
-        page.Row({{0, Text(line.label + " :")}, {215, Text(line.value)}}, ReportFont(10, line.label == "Promille"));
+        page.Row({{0, Text(line.label + " :")}, {215, Text(line.value)}}, ReportFont(10, line.label == kPromilleName));
 }
 
 }  // namespace
+
+QString MadeAtLine(const QDateTime& at, ReportMedium medium) {
+    return QStringLiteral("%1 am %2 um %3 Uhr")
+        .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
+             at.toString(QStringLiteral("dd.MM.yyyy")), at.toString(QStringLiteral("HH:mm")));
+}
 
 void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, const FormatSettings& format,
                  const QDateTime& printedAt, ReportMedium medium) {
@@ -131,10 +137,7 @@ void PaintReport(QPagedPaintDevice& device, const CalculationResult& result, con
     const ReportTexts texts = ReportTextsFor(result, format);
 
     page.Line(QString::fromUtf8(kReportTitle), ReportFont(16, true));
-    page.Line(QStringLiteral("%1 am %2 um %3 Uhr")
-                  .arg(medium == ReportMedium::Paper ? QStringLiteral("Gedruckt") : QStringLiteral("Erstellt"),
-                       printedAt.toString(QStringLiteral("dd.MM.yyyy")), printedAt.toString(QStringLiteral("HH:mm"))),
-              ReportFont(9));
+    page.Line(MadeAtLine(printedAt, medium), ReportFont(9));
     page.Gap();
     WriteInputs(page, texts);
     page.Gap();

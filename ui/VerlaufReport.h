@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 #include <string>
 
 #include "calc/CalculationResult.h"
@@ -13,6 +14,10 @@ namespace pegelwart {
 
 // Paper says when it was printed, a file when it was made.
 enum class ReportMedium { Paper, File };
+
+// Under a report's title: "Gedruckt am 09.03.2024 um 23:05 Uhr", for a file
+// "Erstellt am …".
+QString MadeAtLine(const QDateTime& at, ReportMedium medium);
 
 // The one-page A4 report of a standing result: title, time of printing, the
 // inputs, the drinks, the results, the chart with its legend and notes, and

@@ -120,7 +120,7 @@ void AddMarkers(const CalculationResult& result, PromilleCurve& curve, const For
         const ShownHour hour =
             HourNotBefore(result, curve, result.fahrtuechtigStd, *curve.mean.TimeAt(kLimitOffence), format);
         curve.markers.push_back(
-            {MarkerKind::MeanEarliest, hour.time, hour.clock, "frühestens " + hour.clock + " (mittlerer Abbau)"});
+            {MarkerKind::MeanEarliest, hour.time, hour.clock, "frühestens " + hour.clock + kAtMeanElimination});
     }
     const bool zeroLimit = result.alter < kZeroLimitAge;
     const double limit = zeroLimit ? 0.0 : kLimitOffence;
@@ -133,7 +133,7 @@ void AddMarkers(const CalculationResult& result, PromilleCurve& curve, const For
     if (result.promille > 0) {
         const ShownHour hour = HourNotBefore(result, curve, result.abbauStd, curve.mean.zeroTime, format);
         curve.markers.push_back(
-            {MarkerKind::Eliminated, hour.time, hour.clock, "abgebaut um " + hour.clock + " (mittlerer Abbau)"});
+            {MarkerKind::Eliminated, hour.time, hour.clock, "abgebaut um " + hour.clock + kAtMeanElimination});
     }
 }
 

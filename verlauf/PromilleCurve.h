@@ -49,6 +49,10 @@ enum class MarkerKind {
     Eliminated,
 };
 
+// After the hours that assume the mean elimination, in the markers and the
+// report.
+inline constexpr const char* kAtMeanElimination = " (mittlerer Abbau)";
+
 struct CurveMarker {
     MarkerKind kind = MarkerKind::MeanEarliest;
     double time = 0;

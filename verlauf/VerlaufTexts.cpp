@@ -27,14 +27,8 @@ std::string Counted(std::int64_t count, const char* one, const char* many) {
     return IntToStr(count) + " " + (count == 1 ? one : many);
 }
 
-// "2 Stunden 45 Minuten", "40 Minuten", "3 Stunden".
 std::string Duration(double hours) {
-    const auto minutes = static_cast<std::int64_t>(std::llround(hours * kMinutesPerHour));
-    std::string text;
-    if (minutes >= 60) text = Counted(minutes / 60, "Stunde", "Stunden");
-    if (minutes % 60 != 0 || minutes == 0)
-        text += (text.empty() ? "" : " ") + Counted(minutes % 60, "Minute", "Minuten");
-    return text;
+    return DurationText(static_cast<std::int64_t>(std::llround(hours * kMinutesPerHour)));
 }
 
 std::string ClockWithDay(const CalculationResult& result, double time) {
@@ -63,7 +57,7 @@ const CurveMarker* MarkerOf(const PromilleCurve& curve, MarkerKind kind) {
 void AddTimes(const PromilleCurve& curve, std::vector<ReportLine>& lines) {
     const CurveMarker* earliest = MarkerOf(curve, MarkerKind::MeanEarliest);
     lines.push_back({"Fahrtüchtig frühestens ab", earliest != nullptr
-                                                      ? earliest->clock + " (mittlerer Abbau)"
+                                                      ? earliest->clock + kAtMeanElimination
                                                       : "— nicht berechnet (höchstens 0,5 ‰ am Trinkende)"});
     if (const CurveMarker* slow = MarkerOf(curve, MarkerKind::Slow)) {
         std::string label = slow->text.substr(0, slow->text.find(": "));
@@ -71,11 +65,19 @@ void AddTimes(const PromilleCurve& curve, std::vector<ReportLine>& lines) {
         lines.push_back({label, slow->clock});
     }
     const CurveMarker* eliminated = MarkerOf(curve, MarkerKind::Eliminated);
-    lines.push_back({"Alkohol abgebaut um", eliminated != nullptr ? eliminated->clock + " (mittlerer Abbau)"
+    lines.push_back({"Alkohol abgebaut um", eliminated != nullptr ? eliminated->clock + kAtMeanElimination
                                                                   : "— kein Alkohol am Trinkende (laut Berechnung)"});
 }
 
 }  // namespace
+
+std::string DurationText(std::int64_t minutes) {
+    std::string text;
+    if (minutes >= 60) text = Counted(minutes / 60, "Stunde", "Stunden");
+    if (minutes % 60 != 0 || minutes == 0)
+        text += (text.empty() ? "" : " ") + Counted(minutes % 60, "Minute", "Minuten");
+    return text;
+}
 
 std::string NoResultHint(NoResultReason reason) {
     switch (reason) {
@@ -93,8 +95,8 @@ std::string NoResultHint(NoResultReason reason) {
 }
 
 std::string MethodAndSex(const CalculationResult& result) {
-    return std::string(result.methode == Methode::Watson ? "Watson" : "Widmark") + ", " +
-           (result.geschlecht == Geschlecht::Maennlich ? "männlich" : "weiblich");
+    return std::string(result.methode == Method::Watson ? "Watson" : kWidmark) + ", " +
+           (result.geschlecht == Geschlecht::Maennlich ? kMale : kFemale);
 }
 
 std::string ChartHeading(const CalculationResult& result, const FormatSettings& format) {
@@ -136,20 +138,20 @@ ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings
     ReportTexts texts;
     texts.inputs = {
         {"Größe", FloatToStr(result.groesse, format) + " cm"},
-        {"Gewicht", FloatToStr(result.gewicht, format) + " kg"},
-        {"Alter", FloatToStr(result.alter, format) + " Jahre"},
-        {"Algorithmus", MethodAndSex(result)},
-        {"Mageninhalt", result.magenInhalt},
+        {kWeightLabel, FloatToStr(result.gewicht, format) + " kg"},
+        {kAgeLabel, FloatToStr(result.alter, format) + " Jahre"},
+        {kMethodHeading, MethodAndSex(result)},
+        {kStomachHeading, result.magenInhalt},
         {kDrinkingStart, CountedStart(result)},
         {kDrinkingEnd, ClockWithDay(result, curve.drinkingEnd)},
         {"Trinkdauer (berechnet)", Duration(result.trinkdauer)},
     };
-    for (const GetrunkenesGetraenk& getraenk : result.getraenke)
-        texts.drinks.push_back({getraenk.zeile, FloatToStr(getraenk.milliliter, format) + " ml",
-                                FloatToStr(getraenk.gramm, format) + " g"});
+    for (const GetrunkenesGetraenk& drink : result.getraenke)
+        texts.drinks.push_back(
+            {drink.line, FloatToStr(drink.millilitres, format) + " ml", FloatToStr(drink.grams, format) + " g"});
     texts.total = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};
     texts.results = {
-        {"Promille", PromilleInFull(result.promille, format)},
+        {kPromilleName, PromilleInFull(result.promille, format)},
         {"Minimum", PromilleInFull(result.promilleMin, format)},
         {"Maximum", PromilleInFull(result.promilleMax, format)},
     };

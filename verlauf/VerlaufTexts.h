@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,14 @@ inline constexpr const char* kReportNotPrintable = "Der Bericht kann nicht gedru
 inline constexpr const char* kOnlyEstimates =
     "Die Werte sind Schätzungen und keine Grundlage für die Entscheidung, ob Sie fahren.";
 inline constexpr const char* kNoviceNote = "Fahranfänger in der Probezeit und unter 21 Jahren: 0,0 ‰";
-inline constexpr const char* kAxisPromille = "Promille";
+// The result as the main window names it: the report's first result, the
+// chart's y axis.
+inline constexpr const char* kPromilleName = "Promille";
+inline constexpr const char* kAxisPromille = kPromilleName;
 inline constexpr const char* kAxisClock = "Uhrzeit";
+
+// A duration said in words: "1 Stunde 25 Minuten", "2 Stunden", "0 Minuten".
+std::string DurationText(std::int64_t minutes);
 
 // The hint shown instead of the chart.
 std::string NoResultHint(NoResultReason reason);

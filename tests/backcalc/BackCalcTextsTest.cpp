@@ -168,11 +168,11 @@ TEST(BackCalcTexts, ListsTheInputsWithDates) {
     const BackCalcInput known{92, At(10, 2, 10), At(10, 0, 45), At(9, 23, 30)};
     const std::vector<BackCalcReportLine> lines = InputLines(known, FormatSettings{','});
     ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[0].wert, "0,92 ‰");
-    EXPECT_EQ(lines[1].wert, "2:10 Uhr am 10.03.2024");
-    EXPECT_EQ(lines[2].wert, "0:45 Uhr am 10.03.2024");
-    EXPECT_EQ(lines[3].wert, "23:30 Uhr am 09.03.2024");
-    EXPECT_EQ(InputLines(kIssueCase, FormatSettings{','})[3].wert, "unbekannt");
+    EXPECT_EQ(lines[0].value, "0,92 ‰");
+    EXPECT_EQ(lines[1].value, "2:10 Uhr am 10.03.2024");
+    EXPECT_EQ(lines[2].value, "0:45 Uhr am 10.03.2024");
+    EXPECT_EQ(lines[3].value, "23:30 Uhr am 09.03.2024");
+    EXPECT_EQ(InputLines(kIssueCase, FormatSettings{','})[3].value, "unbekannt");
 }
 
 }  // namespace

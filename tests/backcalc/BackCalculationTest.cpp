@@ -206,14 +206,5 @@ TEST(WallTime, CountsDaysAndWritesDateAndClock) {
     EXPECT_EQ(MinutesBetween(WallTimeOf(2023, 2, 28, 23, 0), WallTimeOf(2023, 3, 1, 1, 0)), 2 * 60);
 }
 
-TEST(WallTime, SaysDurations) {
-    const std::pair<std::int64_t, const char*> rows[] = {
-        {0, "0 Minuten"},   {1, "1 Minute"},
-        {60, "1 Stunde"},   {85, "1 Stunde 25 Minuten"},
-        {120, "2 Stunden"}, {121, "2 Stunden 1 Minute"},
-    };
-    for (const auto& [minutes, text] : rows) EXPECT_EQ(DurationText(minutes), text);
-}
-
 }  // namespace
 }  // namespace pegelwart

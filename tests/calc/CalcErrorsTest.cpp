@@ -151,8 +151,8 @@ TEST(CalcErrors, ResultsOfTheLastClickDoNotOutliveAFailingClick) {
 }
 
 TEST(CalcErrors, BodyWaterZeroFromTheFieldsIsExactlyZero) {
-    EXPECT_EQ(KoerperwasserFrauNachWatson(19.616463985032741, 0), 0.0);
-    EXPECT_EQ(PlatformErrorMessage([] { SpitzenwertNachWatson(0.0, 80); }), "Gleitkommadivision durch Null");
+    EXPECT_EQ(WatsonKoerperwasserFrau(19.616463985032741, 0), 0.0);
+    EXPECT_EQ(PlatformErrorMessage([] { WatsonSpitzenwert(0.0, 80); }), "Gleitkommadivision durch Null");
 }
 
 TEST(CalcErrors, NegativeBodyWaterGivesZeroResults) {

@@ -19,7 +19,7 @@ TEST(AbbauStunden, CountsRoundedStepsNotAbovePerMille) {
     struct Row {
         const char* name;
         double promille;
-        std::int32_t stunden;
+        std::int32_t hours;
     };
     const Row rows[] = {
         {"zero", 0, 1},
@@ -35,7 +35,7 @@ TEST(AbbauStunden, CountsRoundedStepsNotAbovePerMille) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(AbbauStundenFuer(row.promille), row.stunden);
+        EXPECT_EQ(AbbauStundenFor(row.promille), row.hours);
     }
 }
 
@@ -44,9 +44,9 @@ TEST(AbbauStunden, CountsRoundedStepsNotAbovePerMille) {
 TEST(AbbauStunden, BoundedFromTheMaximumOn) {
     for (double promille : {3.0, 1e7, 1e300, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(promille);
-        const std::int32_t stunden = AbbauStundenFuer(promille);
-        EXPECT_GE(stunden, 21);
-        EXPECT_LE(stunden, 22);
+        const std::int32_t hours = AbbauStundenFor(promille);
+        EXPECT_GE(hours, 21);
+        EXPECT_LE(hours, 22);
     }
 }
 
@@ -55,8 +55,8 @@ TEST(ResultHours, EliminationAndFitToDriveHours) {
         const char* name;
         double promille;
         double endeStd;
-        std::string abbauText;         // Edit16, with a comma
-        std::string fahrtuechtigText;  // Edit1
+        std::string eliminationText;  // Edit16, with a comma
+        std::string fitToDriveText;   // Edit1
         double abbauStd;
         std::int32_t fahrtuechtigStd;
     };
@@ -80,8 +80,8 @@ TEST(ResultHours, EliminationAndFitToDriveHours) {
 
             ShowResultHours(window, row.promille, values, FormatSettings{separator});
 
-            EXPECT_EQ(window.EditText(EditId::Edit16), WithSeparator(row.abbauText, separator));
-            EXPECT_EQ(window.EditText(EditId::Edit1), row.fahrtuechtigText);
+            EXPECT_EQ(window.EditText(EditId::Edit16), WithSeparator(row.eliminationText, separator));
+            EXPECT_EQ(window.EditText(EditId::Edit1), row.fitToDriveText);
             EXPECT_EQ(values.AbbauStd, row.abbauStd);
             EXPECT_EQ(values.FahrtuechtigStd, row.fahrtuechtigStd);
             EXPECT_TRUE(window.labelsVisible.at(LabelId::Label18));

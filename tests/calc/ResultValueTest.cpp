@@ -30,7 +30,7 @@ struct ExampleRow {
     RadioId method;
     RadioId sex;
     FieldTexts fields;
-    Methode methode;
+    Method methode;
     Geschlecht geschlecht;
     std::optional<double> koerperwasser;
     double spitzenwert;
@@ -41,21 +41,21 @@ const ExampleRow kExamples[] = {
      RadioId::RadioButton5,
      RadioId::RadioButton3,
      {},
-     Methode::Watson,
+     Method::Watson,
      Geschlecht::Maennlich,
      45.8202,
      1.3967638727024325},
-    {"WatsonWoman", RadioId::RadioButton5, RadioId::RadioButton4, Woman165cm60kg(), Methode::Watson,
+    {"WatsonWoman", RadioId::RadioButton5, RadioId::RadioButton4, Woman165cm60kg(), Method::Watson,
      Geschlecht::Weiblich, 30.337500000000002, 2.1096003296250516},
     {"WidmarkMan",
      RadioId::RadioButton6,
      RadioId::RadioButton3,
      {},
-     Methode::Widmark,
+     Method::Widmark,
      Geschlecht::Maennlich,
      std::nullopt,
      1.36986301369863},
-    {"WidmarkWoman", RadioId::RadioButton6, RadioId::RadioButton4, Woman165cm60kg(), Methode::Widmark,
+    {"WidmarkWoman", RadioId::RadioButton6, RadioId::RadioButton4, Woman165cm60kg(), Method::Widmark,
      Geschlecht::Weiblich, std::nullopt, 2.0202020202020203},
 };
 
@@ -84,8 +84,8 @@ TEST(ResultValue, HoldsWhatTheExamplesComputedAndWereComputedFrom) {
         EXPECT_EQ(result.magenInhalt, "leerer Magen");
         EXPECT_EQ(result.alkoholInGramm, 80);
         ASSERT_EQ(result.getraenke.size(), 2u);
-        EXPECT_EQ(result.getraenke[0].zeile, "Bier - 40,5 g");
-        EXPECT_EQ(result.getraenke[1].gramm, 39.5);
+        EXPECT_EQ(result.getraenke[0].line, "Bier - 40,5 g");
+        EXPECT_EQ(result.getraenke[1].grams, 39.5);
         EXPECT_EQ(result.koerperwasser, row.koerperwasser);
         EXPECT_EQ(result.spitzenwert, row.spitzenwert);
         // Edit11, Edit12, Edit13, Edit16, Edit1.

@@ -40,7 +40,7 @@ struct DocumentState {
     int drinkChoice = -1;
     int amountChoice = -1;
     Lines results;  // Edit11, Edit12, Edit13, Edit16, Edit1
-    bool uhrLabels = true;
+    bool clockLabels = true;
     double trinkdauer = 0;
     double alkoholInGramm = 0;
     std::int32_t listeItemsZahl = 0;
@@ -64,7 +64,7 @@ struct DocumentState {
         return "fields:" + join(fields) + "\nvalues:" + join(values) + "\nmethod: " + method + ", sex: " + sex +
                ", ComboBox3: " + std::to_string(stomach) + ", ComboBox1/2: " + std::to_string(drinkChoice) + "/" +
                std::to_string(amountChoice) + "\nresults:" + join(results) +
-               (uhrLabels ? " Uhr shown" : " Uhr hidden") + "\nTrinkdauer: " + number(trinkdauer) +
+               (clockLabels ? " Uhr shown" : " Uhr hidden") + "\nTrinkdauer: " + number(trinkdauer) +
                ", AlkoholInGramm: " + number(alkoholInGramm) + ", ListeItemsZahl: " + std::to_string(listeItemsZahl) +
                "\nlist box:" + join(listBox) + "\ngetrunken:" + join(getrunken) + "\nmengegesamt:" + join(mengeGesamt) +
                "\ngetrunken.txt: " + getrunkenFile + "\nmengegesamt.txt: " + mengeGesamtFile;
@@ -139,7 +139,7 @@ struct DocumentFixture : FreshFolder, DocumentSession {
         state.amountChoice = window.ComboItemIndex(ComboId::ComboBox2);
         for (EditId edit : {EditId::Edit11, EditId::Edit12, EditId::Edit13, EditId::Edit16, EditId::Edit1})
             state.results.push_back(window.EditText(edit));
-        state.uhrLabels = window.labelsVisible.at(LabelId::Label18) && window.labelsVisible.at(LabelId::Label23);
+        state.clockLabels = window.labelsVisible.at(LabelId::Label18) && window.labelsVisible.at(LabelId::Label23);
         state.trinkdauer = values.Trinkdauer;
         state.alkoholInGramm = drinks.AlkoholInGramm;
         state.listeItemsZahl = document.ListeItemsZahl;

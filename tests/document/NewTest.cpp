@@ -60,7 +60,7 @@ DocumentState WindowEmptied(DocumentState state) {
     state.sex = "männlich";
     state.stomach = state.drinkChoice = state.amountChoice = 0;
     state.results = Repeat("0", 5);
-    state.uhrLabels = false;
+    state.clockLabels = false;
     state.trinkdauer = state.alkoholInGramm = 0;
     state.listBox = {};
     return state;

@@ -39,9 +39,9 @@ inline CalculationResult ResultFrom(double spitzenwert, double abbauStd, std::in
     result.getraenke = {{"Likör / 20 % - 0,5 l", 500, 80}};
     result.spitzenwert = spitzenwert;
     const double abbauStunden = times.trinkdauer + result.magenFaktor;
-    result.promille = PromilleNachAbbau(spitzenwert, abbauStunden, kMittlererAbbau);
-    result.promilleMin = PromilleNachAbbau(spitzenwert, abbauStunden, kSchnellerAbbau);
-    result.promilleMax = PromilleNachAbbau(spitzenwert, abbauStunden, kLangsamerAbbau);
+    result.promille = PromilleAfterElimination(spitzenwert, abbauStunden, kMittlererAbbau);
+    result.promilleMin = PromilleAfterElimination(spitzenwert, abbauStunden, kSchnellerAbbau);
+    result.promilleMax = PromilleAfterElimination(spitzenwert, abbauStunden, kLangsamerAbbau);
     result.abbauStd = abbauStd;
     result.fahrtuechtigStd = fahrtuechtigStd;
     result.mittlererAbbau = kMittlererAbbau;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExampleResults.h"
@@ -11,15 +13,15 @@ namespace {
 
 TEST(VerlaufTexts, HeaderNamesMethodSexGramsAndPeak) {
     struct Row {
-        Methode methode;
+        Method methode;
         Geschlecht geschlecht;
         const char* expected;
     };
     const Row rows[] = {
-        {Methode::Watson, Geschlecht::Maennlich, "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Watson, Geschlecht::Weiblich, "Watson, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Widmark, Geschlecht::Maennlich, "Widmark, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
-        {Methode::Widmark, Geschlecht::Weiblich, "Widmark, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Watson, Geschlecht::Maennlich, "Watson, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Watson, Geschlecht::Weiblich, "Watson, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Widmark, Geschlecht::Maennlich, "Widmark, männlich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
+        {Method::Widmark, Geschlecht::Weiblich, "Widmark, weiblich – 80 g Alkohol – ohne Abbau: 1,40 ‰"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
@@ -109,6 +111,15 @@ TEST(VerlaufTexts, ReportTimesAsCounted) {
         EXPECT_EQ(texts.inputs[6].value, row.end);
         EXPECT_EQ(texts.inputs[7].value, row.duration);
     }
+}
+
+TEST(VerlaufTexts, SaysDurationsInHoursAndMinutes) {
+    const std::pair<std::int64_t, const char*> rows[] = {
+        {0, "0 Minuten"},   {1, "1 Minute"},
+        {60, "1 Stunde"},   {85, "1 Stunde 25 Minuten"},
+        {120, "2 Stunden"}, {121, "2 Stunden 1 Minute"},
+    };
+    for (const auto& [minutes, text] : rows) EXPECT_EQ(DurationText(minutes), text);
 }
 
 TEST(VerlaufTexts, EveryReasonForNoChartHasItsOwnHint) {
