@@ -50,7 +50,8 @@ void DrinkRecord::Erase(int index) {
         if (index < 0 || index >= count) continue;
         std::string ConsumedDrink::*member = Member(part);
         for (int i = index; i + 1 < count; ++i)
-            entries_[static_cast<std::size_t>(i)].*member = std::move(entries_[static_cast<std::size_t>(i + 1)].*member);
+            entries_[static_cast<std::size_t>(i)].*member =
+                std::move(entries_[static_cast<std::size_t>(i + 1)].*member);
         --count;
         (entries_[static_cast<std::size_t>(count)].*member).clear();
     }
@@ -62,8 +63,8 @@ void DrinkRecord::SetPart(DrinkPart part, std::vector<std::string> values) {
     const int count = static_cast<int>(values.size());
     if (count > Entries()) entries_.resize(values.size());
     for (int i = 0; i < Entries(); ++i)
-        entries_[static_cast<std::size_t>(i)].*member = i < count ? std::move(values[static_cast<std::size_t>(i)])
-                                                                  : std::string();
+        entries_[static_cast<std::size_t>(i)].*member =
+            i < count ? std::move(values[static_cast<std::size_t>(i)]) : std::string();
     counts_[Index(part)] = count;
     DropEntriesNoPartHolds();
 }

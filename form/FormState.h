@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "form/DrinkRecord.h"
+#include "form/FormTexts.h"
 
 namespace pegelwart {
 
@@ -113,10 +115,7 @@ public:
     std::map<ComboId, Combo> combos{
         {ComboId::ComboBox1, {}},
         {ComboId::ComboBox2, {}},
-        {ComboId::ComboBox3,
-         {{"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit", "normale Mahlzeit", "grosse Mahlzeit"},
-          "leerer Magen",
-          0}}};
+        {ComboId::ComboBox3, {{std::begin(kStomachChoices), std::end(kStomachChoices)}, kStomachChoices[0], 0}}};
     int listBoxSelected = -1;
     int listBoxRepaints = 0;
     std::map<LabelId, bool> labelsVisible{{LabelId::Label18, true}, {LabelId::Label23, true}};

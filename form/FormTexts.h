@@ -21,6 +21,10 @@ inline constexpr const char* kWidmark = "Widmark";
 inline constexpr const char* kMale = "männlich";
 inline constexpr const char* kFemale = "weiblich";
 
+// The items of ComboBox3, the stomach content, from empty to full.
+inline constexpr const char* kStomachChoices[] = {"leerer Magen", "kleine Mahlzeit", "mittlere Mahlzeit",
+                                                  "normale Mahlzeit", "grosse Mahlzeit"};
+
 // Beside every clock hour field.
 inline constexpr const char* kClockLabel = "Uhr";
 

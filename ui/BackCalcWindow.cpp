@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 
 #include "backcalc/BackCalcTexts.h"
+#include "form/FormTexts.h"
 #include "platform/RunCommand.h"
 #include "ui/BackCalcChartView.h"
 #include "ui/BackCalcReport.h"
 #include "ui/DocumentFileDialog.h"
 #include "ui/ScreenPlacement.h"
+#include "ui/VerlaufReport.h"
 #include "verlauf/VerlaufTexts.h"
 
 namespace pegelwart {
@@ -177,7 +179,7 @@ QWidget* BackCalcWindow::CreateNotesAndCheck() {
     auto* checkBox = Named(new QGroupBox(QStringLiteral("Vergleich mit den angegebenen Getränken"), this), "CheckBox");
     checkBox->setFixedWidth(kInputWidth);
     Check = WrappedLabel(checkBox, "Check");
-    Check->setAccessibleName(QStringLiteral("Vergleich mit den angegebenen Getränken"));
+    Check->setAccessibleName(QString::fromUtf8(kDrinksCheckHeading));
     Readable(Check);
     (new QVBoxLayout(checkBox))->addWidget(Check);
     return checkBox;
@@ -194,8 +196,8 @@ void BackCalcWindow::CreateChartAndButtons() {
     chartPages_->addWidget(EmptyHint);
     chartPages_->addWidget(Chart);
     Notice = MakeNotice(this);
-    PrintButton = MakeButton(this, "PrintButton", QStringLiteral("Drucken…"));
-    PdfButton = MakeButton(this, "PdfButton", QStringLiteral("Als PDF sichern…"));
+    PrintButton = MakeButton(this, "PrintButton", QString::fromUtf8(kPrintButtonText));
+    PdfButton = MakeButton(this, "PdfButton", QString::fromUtf8(kPdfButtonText));
     PrintButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     PdfButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
@@ -259,7 +261,7 @@ QWidget* BackCalcWindow::CreateInputs() {
         pair->addWidget(date);
         pair->addWidget(new QLabel(QStringLiteral("um"), box));
         pair->addWidget(time);
-        pair->addWidget(new QLabel(QStringLiteral("Uhr"), box));
+        pair->addWidget(new QLabel(QString::fromUtf8(kClockLabel), box));
         pair->addStretch();
         return pair;
     };
@@ -288,7 +290,7 @@ QWidget* BackCalcWindow::CreateResult(const char* question, QLabel*& value, QLab
     auto* box = Named(new QGroupBox(QString::fromUtf8(question), this), minimum ? "MinimumBox" : "MaximumBox");
     value = WrappedLabel(box, minimum ? "MinimumValue" : "MaximumValue");
     // Inside the box named with the question.
-    value->setAccessibleName(minimum ? QStringLiteral("Mindestwert") : QStringLiteral("Höchstwert"));
+    value->setAccessibleName(QString::fromUtf8(minimum ? kMinimumName : kMaximumName));
     QFont big = value->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -296,7 +298,8 @@ QWidget* BackCalcWindow::CreateResult(const char* question, QLabel*& value, QLab
     Readable(value);
     details = WrappedLabel(box, minimum ? "MinimumDetails" : "MaximumDetails");
     rule = WrappedLabel(box, minimum ? "MinimumRule" : "MaximumRule", kRuleGrey);
-    rule->setText(QStringLiteral("Regel: ") + Text(minimum ? MindestwertRegel(format_) : HoechstwertRegel(format_)));
+    rule->setText(QString::fromUtf8(kRulePrefix) +
+                  Text(minimum ? MindestwertRegel(format_) : HoechstwertRegel(format_)));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(value);
     layout->addWidget(details);
@@ -342,13 +345,13 @@ void BackCalcWindow::Recalculate() {
     const MeasuredReading measured = ReadMeasured(MeasuredEdit->text().toStdString(), format_);
     if (!measured.hundredths) messages << Text(measured.message);
     const std::optional<WallTime> sample =
-        ReadMoment(SampleDate, SampleTime, "die Uhrzeit der Blutentnahme", QStringLiteral("Blutentnahme"), messages);
+        ReadMoment(SampleDate, SampleTime, "die Uhrzeit der Blutentnahme", QString::fromUtf8(kSampleName), messages);
     const std::optional<WallTime> event =
-        ReadMoment(EventDate, EventTime, "die Uhrzeit der Tat", QStringLiteral("Tat"), messages);
+        ReadMoment(EventDate, EventTime, "die Uhrzeit der Tat", QString::fromUtf8(kEventName), messages);
     std::optional<WallTime> end;
     const bool endKnown = !EndUnknown->isChecked();
     if (endKnown)
-        end = ReadMoment(EndDate, EndTime, "die Uhrzeit des Trinkendes", QStringLiteral("Trinkende"), messages);
+        end = ReadMoment(EndDate, EndTime, "die Uhrzeit des Trinkendes", QString::fromUtf8(kDrinkingEnd), messages);
     Messages->setText(messages.join(QLatin1Char('\n')));
     Messages->setVisible(!messages.isEmpty());
     if (messages.isEmpty())
@@ -404,8 +407,7 @@ void BackCalcWindow::SavePdfClick() {
             pdfDialog_ =
                 std::make_unique<DocumentFileDialog>(DocumentFileDialog::Mode::Save, this, kPdfFileKind, &pdfFolder_);
         const QDateTime now = QDateTime::currentDateTime();
-        pdfDialog_->Propose(
-            QStringLiteral("Pegelwart-Rueckrechnung-%1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd"))));
+        pdfDialog_->Propose(ProposedPdfName("Pegelwart-Rueckrechnung", now));
         if (pdfDialog_->Execute()) SaveBackCalcReportPdf(pdfDialog_->FileName(), *case_, format_, now);
     });
 }

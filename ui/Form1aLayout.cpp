@@ -214,10 +214,10 @@ void TForm1::CreateBevels(QWidget* client) {
 }
 
 void TForm1::CreateMethodBand(QWidget* client) {
-    Label15 = MakeHeading(client, "Label15", QStringLiteral("Algorithmus"), {16, 24});
+    Label15 = MakeHeading(client, "Label15", QString::fromUtf8(kMethodHeading), {16, 24});
     Panel1 = MakePanel(client, "Panel1", {16, 40, 185, 25});
     RadioButton5 = MakeRadio(Panel1, "RadioButton5", QStringLiteral("Watson (empfohlen)"), {0, 8, 145, 17}, true);
-    RadioButton6 = MakeRadio(Panel1, "RadioButton6", QStringLiteral("Widmark"), {120, 8, 65, 17}, false);
+    RadioButton6 = MakeRadio(Panel1, "RadioButton6", QString::fromUtf8(kWidmark), {120, 8, 65, 17}, false);
     Image1 = new ClickableImage(QStringLiteral(":/images/logo.png"), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(328, 7);
@@ -230,19 +230,17 @@ void TForm1::CreateBodyBand(QWidget* client) {
     PlaceInputField(client, EditId::Edit2, {88, 104, 49, 21}, 3);
     Label4 = MakeLabel(client, "Label4", QStringLiteral("Gewicht in kg"), {16, 132}, font);
     PlaceInputField(client, EditId::Edit3, {88, 128, 49, 21}, 3);
-    Label5 = MakeLabel(client, "Label5", QStringLiteral("Alter"), {16, 156}, font);
+    Label5 = MakeLabel(client, "Label5", QString::fromUtf8(kAgeLabel), {16, 156}, font);
     PlaceInputField(client, EditId::Edit5, {88, 152, 49, 21}, 3);
 
     Label6 = MakeHeading(client, "Label6", QStringLiteral("Geschlecht"), {152, 80});
     Panel2 = MakePanel(client, "Panel2", {152, 104, 65, 33});
-    RadioButton3 = MakeRadio(Panel2, "RadioButton3", QStringLiteral("männlich"), {0, 0, 81, 17}, true);
-    RadioButton4 = MakeRadio(Panel2, "RadioButton4", QStringLiteral("weiblich"), {0, 16, 73, 17}, false);
+    RadioButton3 = MakeRadio(Panel2, "RadioButton3", QString::fromUtf8(kMale), {0, 0, 81, 17}, true);
+    RadioButton4 = MakeRadio(Panel2, "RadioButton4", QString::fromUtf8(kFemale), {0, 16, 73, 17}, false);
 
-    Label7 = MakeHeading(client, "Label7", QStringLiteral("Mageninhalt"), {248, 80});
+    Label7 = MakeHeading(client, "Label7", QString::fromUtf8(kStomachHeading), {248, 80});
     ComboBox3 = Placed(new ChoiceComboBox(client), "ComboBox3", {248, 104, 137, 21});
-    ComboBox3->addItems({QStringLiteral("leerer Magen"), QStringLiteral("kleine Mahlzeit"),
-                         QStringLiteral("mittlere Mahlzeit"), QStringLiteral("normale Mahlzeit"),
-                         QStringLiteral("grosse Mahlzeit")});
+    for (const char* choice : kStomachChoices) ComboBox3->addItem(QString::fromUtf8(choice));
 }
 
 void TForm1::CreateTimeBand(QWidget* client) {
@@ -251,12 +249,12 @@ void TForm1::CreateTimeBand(QWidget* client) {
     PlaceInputField(client, EditId::Edit6, {400, 104, 25, 21}, 2);
     Label11 = MakeLabel(client, "Label11", QStringLiteral(":"), {431, 108}, font);
     PlaceInputField(client, EditId::Edit7, {440, 104, 25, 21}, 0);
-    Label12 = MakeLabel(client, "Label12", QStringLiteral("Uhr"), {469, 108}, font);
+    Label12 = MakeLabel(client, "Label12", QString::fromUtf8(kClockLabel), {469, 108}, font);
     Label9 = MakeHeading(client, "Label9", QString::fromUtf8(kDrinkingEnd), {397, 128});
     PlaceInputField(client, EditId::Edit8, {400, 152, 25, 21}, 2);
     Label10 = MakeLabel(client, "Label10", QStringLiteral(":"), {431, 156}, font);
     PlaceInputField(client, EditId::Edit9, {440, 152, 25, 21}, 0);
-    Label13 = MakeLabel(client, "Label13", QStringLiteral("Uhr"), {469, 156}, font);
+    Label13 = MakeLabel(client, "Label13", QString::fromUtf8(kClockLabel), {469, 156}, font);
 }
 
 void TForm1::CreateDrinkBand(QWidget* client) {
@@ -290,11 +288,11 @@ void TForm1::CreateResultBand(QWidget* client) {
     PlaceResultField(client, EditId::Edit13, {184, 408, 25, 17}, false, true);
     Label22 = MakeLabel(client, "Label22", QStringLiteral("Fahrtüchtig frühstens ab :"), {29, 424}, font);
     PlaceResultField(client, EditId::Edit1, {184, 424, 17, 17});
-    Label18 = MakeLabel(client, "Label18", QStringLiteral("Uhr"), {200, 424}, font);
+    Label18 = MakeLabel(client, "Label18", QString::fromUtf8(kClockLabel), {200, 424}, font);
     Label21 = MakeLabel(client, "Label21", QStringLiteral("Alkohol "), {29, 440}, font);
     Label28 = MakeLabel(client, "Label28", QStringLiteral("abgebaut um :"), {77, 440}, font);
     PlaceResultField(client, EditId::Edit16, {184, 440, 17, 17});
-    Label23 = MakeLabel(client, "Label23", QStringLiteral("Uhr"), {200, 440}, font);
+    Label23 = MakeLabel(client, "Label23", QString::fromUtf8(kClockLabel), {200, 440}, font);
 
     GroupBox1 = Placed(new QGroupBox(QStringLiteral("Wichtige Information"), client), "GroupBox1", {288, 400, 193, 55});
     GroupBox1->setFont(ClassicFont(8, true));
@@ -312,10 +310,12 @@ void TForm1::NameForScreenReaders() {
     SetAccessibleText(Edit(EditId::Edit2), NameFrom(Label3->text()), digitsOnly);
     SetAccessibleText(Edit(EditId::Edit3), NameFrom(Label4->text()), digitsOnly);
     SetAccessibleText(Edit(EditId::Edit5), NameFrom(Label5->text()), digitsOnly);
-    SetAccessibleText(Edit(EditId::Edit6), NameFrom(Label8->text()) + QStringLiteral(" Stunde"), digitsOnly);
-    SetAccessibleText(Edit(EditId::Edit7), NameFrom(Label8->text()) + QStringLiteral(" Minute"), digitsOnly);
-    SetAccessibleText(Edit(EditId::Edit8), NameFrom(Label9->text()) + QStringLiteral(" Stunde"), digitsOnly);
-    SetAccessibleText(Edit(EditId::Edit9), NameFrom(Label9->text()) + QStringLiteral(" Minute"), digitsOnly);
+    const QString hourPart = QStringLiteral(" Stunde");
+    const QString minutePart = QStringLiteral(" Minute");
+    SetAccessibleText(Edit(EditId::Edit6), NameFrom(Label8->text()) + hourPart, digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit7), NameFrom(Label8->text()) + minutePart, digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit8), NameFrom(Label9->text()) + hourPart, digitsOnly);
+    SetAccessibleText(Edit(EditId::Edit9), NameFrom(Label9->text()) + minutePart, digitsOnly);
 
     // On Linux Qt gives a combo box its text as the name and tells its label
     // through the label's buddy; the accessible name serves other systems.

@@ -165,4 +165,8 @@ void SaveReportPdf(const std::string& fileName, const CalculationResult& result,
     WritePdfFile(fileName, ReportPdf(result, format, printedAt));
 }
 
+QString ProposedPdfName(const char* stem, const QDateTime& now) {
+    return QStringLiteral("%1-%2.pdf").arg(QString::fromUtf8(stem), now.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 }  // namespace pegelwart

@@ -19,6 +19,12 @@ enum class ReportMedium { Paper, File };
 // "Erstellt am …".
 QString MadeAtLine(const QDateTime& at, ReportMedium medium);
 
+// The buttons of both report windows, and the file name they propose:
+// "<stem>-<yyyy-mm-dd>.pdf".
+inline constexpr const char* kPrintButtonText = "Drucken…";
+inline constexpr const char* kPdfButtonText = "Als PDF sichern…";
+QString ProposedPdfName(const char* stem, const QDateTime& now);
+
 // The one-page A4 report of a standing result: title, time of printing, the
 // inputs, the drinks, the results, the chart with its legend and notes, and
 // the maker's notice. The PDF and the printer get the same page. Throws

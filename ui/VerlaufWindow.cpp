@@ -52,8 +52,8 @@ VerlaufWindow::VerlaufWindow(UserDialogs& dialogs, const FormatSettings& format,
       Chart(new VerlaufChart(format, this)),
       EmptyHint(new QLabel(this)),
       Notice(MakeNotice(this)),
-      PrintButton(MakeButton(this, "PrintButton", QStringLiteral("Drucken…"))),
-      PdfButton(MakeButton(this, "PdfButton", QStringLiteral("Als PDF sichern…"))),
+      PrintButton(MakeButton(this, "PrintButton", QString::fromUtf8(kPrintButtonText))),
+      PdfButton(MakeButton(this, "PdfButton", QString::fromUtf8(kPdfButtonText))),
       dialogs_(dialogs),
       format_(format),
       pdfDialog_(std::make_unique<DocumentFileDialog>(DocumentFileDialog::Mode::Save, this, kPdfFileKind, &pdfFolder_)),
@@ -135,7 +135,7 @@ void VerlaufWindow::SavePdfClick() {
     if (!result_.stands) return;
     RunCommand(dialogs_, [this] {
         const QDateTime now = QDateTime::currentDateTime();
-        pdfDialog_->Propose(QStringLiteral("Pegelwart-Bericht-%1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd"))));
+        pdfDialog_->Propose(ProposedPdfName("Pegelwart-Bericht", now));
         if (pdfDialog_->Execute()) SaveReportPdf(pdfDialog_->FileName(), result_, format_, now);
     });
 }

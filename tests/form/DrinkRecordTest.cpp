@@ -43,10 +43,11 @@ TEST(DrinkRecord, PartsThatDisagreeKeepTheirOwnPositions) {
     const Row rows[] = {
         {"inStep", [](DrinkRecord&) {}, {{"Bier", "Wein"}, {"500", "200"}, {"20", "16"}}, 2},
         {"removeFirst", [](DrinkRecord& d) { d.Erase(0); }, {{"Wein"}, {"200"}, {"16"}}, 1},
-        {"removeBeyondTheEnd", [](DrinkRecord& d) { d.Erase(2); }, {{"Bier", "Wein"}, {"500", "200"}, {"20", "16"}},
-         2},
+        {"removeBeyondTheEnd", [](DrinkRecord& d) { d.Erase(2); }, {{"Bier", "Wein"}, {"500", "200"}, {"20", "16"}}, 2},
         {"gramsReadBackLonger",
-         [](DrinkRecord& d) { d.SetPart(DrinkPart::Grams, {"1", "2", "3"}); },
+         [](DrinkRecord& d) {
+             d.SetPart(DrinkPart::Grams, {"1", "2", "3"});
+         },
          {{"Bier", "Wein"}, {"500", "200"}, {"1", "2", "3"}},
          3},
         {"addAfterLongerGrams",
