@@ -156,8 +156,8 @@ std::vector<LegendEntry> Legend(const BackCalcChart& chart, bool values, const C
     }
     if (calculation != nullptr && check != nullptr)
         legend.push_back({LegendSwatch::RangeBand,
-                          "Bereich der Berechnung (" + FloatToStrFixed(calculation->schnellerAbbau, 2, format) + "–" +
-                              FloatToStrFixed(calculation->langsamerAbbau, 2, format) + " ‰/h ab ihrem Trinkende " +
+                          "Bereich der Berechnung (" + FloatToStrFixed(calculation->fastElimination, 2, format) + "–" +
+                              FloatToStrFixed(calculation->slowElimination, 2, format) + " ‰/h ab ihrem Trinkende " +
                               ClockText(check->drinkingEnd) + " Uhr)"});
     for (const LimitLine& limit : chart.scale.limits) legend.push_back({LegendSwatch::LimitLine, limit.meaning});
     return legend;
@@ -186,8 +186,8 @@ BackCalcChart ChartFor(const BackCalcInput& input, const BackCalcResult& result,
 
     if (compared) {
         const double end = axis.At(check->drinkingEnd);
-        chart.rangeUpper = CalculationLine(end, calculation->promilleMax, calculation->langsamerAbbau, chart.timeEnd);
-        chart.rangeLower = CalculationLine(end, calculation->promilleMin, calculation->schnellerAbbau, chart.timeEnd);
+        chart.rangeUpper = CalculationLine(end, calculation->promilleMax, calculation->slowElimination, chart.timeEnd);
+        chart.rangeLower = CalculationLine(end, calculation->promilleMin, calculation->fastElimination, chart.timeEnd);
         highest = std::max(highest, chart.rangeUpper.front().promille);
     }
     chart.scale = PromilleScaleTo(highest * kHeadroom, format);

@@ -76,7 +76,7 @@ std::string HundredthsText(int hundredths, const FormatSettings& format) {
     return FloatToStrFixed(hundredths / 100.0, 2, format) + " ‰";
 }
 
-std::string MindestwertRegel(const FormatSettings& format) {
+std::string MinimumRuleText(const FormatSettings& format) {
     return "Messwert + " + Rate("0,1", format) +
            " ‰ je Stunde zwischen Tat und Blutentnahme. Die ersten zwei Stunden nach dem Trinkende zählen nicht: "
            "Der Alkohol kann dann noch nicht ganz im Blut sein. Ist das Trinkende unbekannt, gilt die Tatzeit als "
@@ -84,7 +84,7 @@ std::string MindestwertRegel(const FormatSettings& format) {
            Rate("0,01", format) + " ‰ abgerundet.";
 }
 
-std::string HoechstwertRegel(const FormatSettings& format) {
+std::string MaximumRuleText(const FormatSettings& format) {
     return "Messwert + " + Rate("0,2", format) + " ‰ je Stunde zwischen Tat und Blutentnahme, dazu einmalig " +
            Rate("0,2", format) + " ‰ Sicherheitszuschlag. Auf " + Rate("0,01", format) + " ‰ aufgerundet.";
 }
@@ -165,8 +165,8 @@ ValueTexts MaximumTexts(const BackCalcResult& result, const FormatSettings& form
 
 BackCalcTexts TextsFor(const BackCalcInput& input, const BackCalcResult& result, const FormatSettings& format) {
     BackCalcTexts texts;
-    texts.minimum.value = kNichtBerechnet;
-    texts.maximum.value = kNichtBerechnet;
+    texts.minimum.value = kNotCalculated;
+    texts.maximum.value = kNotCalculated;
     texts.stop = StopText(input, result);
     if (!result.Stands()) return texts;
 
@@ -197,8 +197,8 @@ std::vector<std::string> DrinksCheckTexts(const CalculationResult& calculation, 
         "Bereich der Berechnung zur Blutentnahme (" + TimeNear(sample, sample) + ", " +
             DurationText(check.minutesAfterEnd) + " nach ihrem Trinkende): " +
             FloatToStrFixed(check.lowest / 100.0, 2, format) + " bis " + HundredthsText(check.highest, format) +
-            " (schneller Abbau " + FloatToStrFixed(calculation.schnellerAbbau, 2, format) +
-            " ‰/h bis langsamer Abbau " + FloatToStrFixed(calculation.langsamerAbbau, 2, format) + " ‰/h).",
+            " (schneller Abbau " + FloatToStrFixed(calculation.fastElimination, 2, format) +
+            " ‰/h bis langsamer Abbau " + FloatToStrFixed(calculation.slowElimination, 2, format) + " ‰/h).",
         verdict,
     };
 }

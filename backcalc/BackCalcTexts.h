@@ -17,12 +17,12 @@ namespace pegelwart {
 
 inline constexpr const char* kBackCalcTitle = "Rückrechnung – Pegelwart";
 inline constexpr const char* kBackCalcReportTitle = "Pegelwart – Rückrechnung einer Blutprobe";
-inline constexpr const char* kMindestwertFrage = "Mindestwert (für die Frage der Fahrtüchtigkeit)";
-inline constexpr const char* kHoechstwertFrage = "Höchstwert (für die Frage der Schuldfähigkeit)";
-inline constexpr const char* kKeinGutachten =
+inline constexpr const char* kMinimumHeading = "Mindestwert (für die Frage der Fahrtüchtigkeit)";
+inline constexpr const char* kMaximumHeading = "Höchstwert (für die Frage der Schuldfähigkeit)";
+inline constexpr const char* kNoExpertOpinion =
     "Die Werte sind Schätzungen nach festen Regeln der Rechtsprechung, kein Gutachten und keine Grundlage für die "
     "Entscheidung, ob jemand fährt.";
-inline constexpr const char* kNichtBerechnet = "—";
+inline constexpr const char* kNotCalculated = "—";
 
 // The names of the values and of the moments, in the window, the chart, the
 // report and the messages about an input.
@@ -39,8 +39,8 @@ inline constexpr const char* kRulePrefix = "Regel: ";
 std::string HundredthsText(int hundredths, const FormatSettings& format);
 
 // The rules as the window writes them beside the results.
-std::string MindestwertRegel(const FormatSettings& format);
-std::string HoechstwertRegel(const FormatSettings& format);
+std::string MinimumRuleText(const FormatSettings& format);
+std::string MaximumRuleText(const FormatSettings& format);
 // Where the rules come from: the courts' conventions as published.
 std::vector<std::string> RuleSources();
 
@@ -50,7 +50,7 @@ std::string AgainstLimits(const std::string& name, int hundredths, const FormatS
 
 // One of the two results.
 struct ValueTexts {
-    std::string value;    // "0,92 ‰", or kNichtBerechnet
+    std::string value;    // "0,92 ‰", or kNotCalculated
     std::string limits;   // AgainstLimits; empty without a value
     std::string working;  // "0,92 ‰ + 0,1 ‰ je Stunde × 0 Minuten = 0,92 ‰"
     std::string counted;  // which time was counted

@@ -30,8 +30,8 @@ DrinksCheck CheckStatedDrinks(const CalculationResult& result, int measured, con
     check.minutesAfterEnd = MinutesBetween(check.drinkingEnd, sample);
 
     const double hours = static_cast<double>(check.minutesAfterEnd) / 60.0;
-    const double lowest = LineFromEnd(result.promilleMin, result.schnellerAbbau).ValueAt(hours);
-    const double highest = LineFromEnd(result.promilleMax, result.langsamerAbbau).ValueAt(hours);
+    const double lowest = LineFromEnd(result.promilleMin, result.fastElimination).ValueAt(hours);
+    const double highest = LineFromEnd(result.promilleMax, result.slowElimination).ValueAt(hours);
     check.lowest = static_cast<int>(std::floor(lowest * 100 + kOnTheHundredth));
     check.highest = static_cast<int>(std::ceil(highest * 100 - kOnTheHundredth));
     check.verdict = measured > check.highest  ? DrinksVerdict::Above

@@ -29,9 +29,9 @@ std::optional<CalculationResult> RunSteps(FormState& form, UserDialogs& dialogs,
 
     SumAlkoholInGramm(form, calculation);
     std::optional<CalculationResult> result;
-    if (const std::optional<PromilleWerte> werte = CalculatePromille(form, calculation)) {
-        ShowResultHours(form, werte->promille, values, format);
-        if (!ResetIfBodyFieldEmpty(form)) result = ResultValue(form, calculation, *werte);
+    if (const std::optional<PerMilleValues> computed = CalculatePromille(form, calculation)) {
+        ShowResultHours(form, computed->promille, values, format);
+        if (!ResetIfBodyFieldEmpty(form)) result = ResultValue(form, calculation, *computed);
     }
 
     // Every closing check runs; any of them may discard the result.

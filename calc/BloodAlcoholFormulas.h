@@ -10,9 +10,9 @@ namespace pegelwart {
 // Elimination rates in per mille an hour: the mean one for the per mille and
 // the elimination hour, the slow one for the maximum, the fast one for the
 // minimum.
-inline constexpr double kMittlererAbbau = 0.15;
-inline constexpr double kLangsamerAbbau = 0.11;
-inline constexpr double kSchnellerAbbau = 0.19;
+inline constexpr double kMeanEliminationRate = 0.15;
+inline constexpr double kSlowEliminationRate = 0.11;
+inline constexpr double kFastEliminationRate = 0.19;
 
 // The highest per mille the program accepts; results from 3 on are discarded.
 inline constexpr double kPromilleMaximum = 3.0;

@@ -19,12 +19,12 @@ enum class NoResultReason {
 enum class Geschlecht { Maennlich, Weiblich };
 
 // One consumed drink as the calculation counted it.
-struct GetrunkenesGetraenk {
+struct ResultDrink {
     std::string line;  // the list line, e.g. "Bier (5 %) - 0,5 l (500 ml)"
     double millilitres = 0;
     double grams = 0;
 
-    bool operator==(const GetrunkenesGetraenk&) const = default;
+    bool operator==(const ResultDrink&) const = default;
 };
 
 // What the last "berechnen" computed and everything it was computed from, as
@@ -37,7 +37,7 @@ struct CalculationResult {
     bool stands = false;
     NoResultReason whyNone = NoResultReason::NotYetCalculated;
 
-    Method methode = Method::Watson;
+    Method method = Method::Watson;
     Geschlecht geschlecht = Geschlecht::Maennlich;
     double groesse = 0;  // cm
     double gewicht = 0;  // kg (Widmark's stand-in for 0 included)
@@ -56,20 +56,20 @@ struct CalculationResult {
     std::string magenInhalt;    // the chosen entry's text
 
     double alkoholInGramm = 0;
-    std::vector<GetrunkenesGetraenk> getraenke;
+    std::vector<ResultDrink> getraenke;
 
-    std::optional<double> koerperwasser;  // litres; Watson only
-    double spitzenwert = 0;               // per mille before any elimination
-    double promille = 0;                  // "Promille", after the mean elimination
-    double promilleMin = 0;               // after the fast elimination
-    double promilleMax = 0;               // after the slow elimination
-    double abbauStd = 0;                  // clock hour as shown ("0" when nothing is left)
-    std::int32_t fahrtuechtigStd = 0;     // clock hour as shown; 0 up to 0.5 per mille
+    std::optional<double> bodyWater;   // litres; Watson only
+    double spitzenwert = 0;            // per mille before any elimination
+    double promille = 0;               // "Promille", after the mean elimination
+    double promilleMin = 0;            // after the fast elimination
+    double promilleMax = 0;            // after the slow elimination
+    double abbauStd = 0;               // clock hour as shown ("0" when nothing is left)
+    std::int32_t fahrtuechtigStd = 0;  // clock hour as shown; 0 up to 0.5 per mille
 
     // Per mille an hour.
-    double mittlererAbbau = 0;
-    double langsamerAbbau = 0;
-    double schnellerAbbau = 0;
+    double meanElimination = 0;
+    double slowElimination = 0;
+    double fastElimination = 0;
 
     bool operator==(const CalculationResult&) const = default;
 };

@@ -15,25 +15,25 @@ constexpr double kStandInWeight = 0.00001;
 
 // The first selected pair in the order Watson man, Watson woman, Widmark
 // man, Widmark woman; nothing unless both a method and a sex are checked.
-std::optional<PromilleWerte> SelectedMethod(const FormState& form) {
+std::optional<PerMilleValues> SelectedMethod(const FormState& form) {
     const bool watson = form.RadioChecked(RadioId::RadioButton5);
     const bool widmark = form.RadioChecked(RadioId::RadioButton6);
     const bool man = form.RadioChecked(RadioId::RadioButton3);
     const bool woman = form.RadioChecked(RadioId::RadioButton4);
     if (!(watson || widmark) || !(man || woman)) return std::nullopt;
-    PromilleWerte computed;
-    computed.methode = watson ? Method::Watson : Method::Widmark;
+    PerMilleValues computed;
+    computed.method = watson ? Method::Watson : Method::Widmark;
     computed.geschlecht = man ? Geschlecht::Maennlich : Geschlecht::Weiblich;
     return computed;
 }
 
-double Spitzenwert(PromilleWerte& computed, double alkoholInGramm, CalcValues& values) {
+double Spitzenwert(PerMilleValues& computed, double alkoholInGramm, CalcValues& values) {
     const bool man = computed.geschlecht == Geschlecht::Maennlich;
-    if (computed.methode == Method::Watson) {
+    if (computed.method == Method::Watson) {
         double& bodyWater = man ? values.KoerperwasserMann : values.KoerperwasserFrau;
         bodyWater = man ? WatsonKoerperwasserMann(values.Alter, values.Groesse, values.Gewicht)
                         : WatsonKoerperwasserFrau(values.Groesse, values.Gewicht);
-        computed.koerperwasser = bodyWater;
+        computed.bodyWater = bodyWater;
         return WatsonSpitzenwert(bodyWater, alkoholInGramm);
     }
     if (values.Gewicht == 0) values.Gewicht = kStandInWeight;
@@ -51,20 +51,20 @@ void SumAlkoholInGramm(FormState& form, Calculation& calculation) {
     form.SetEditText(EditId::Edit1, FloatToStr(calculation.drinks.AlkoholInGramm, calculation.format));
 }
 
-std::optional<PromilleWerte> CalculatePromille(FormState& form, Calculation& calculation) {
-    std::optional<PromilleWerte> computed = SelectedMethod(form);
+std::optional<PerMilleValues> CalculatePromille(FormState& form, Calculation& calculation) {
+    std::optional<PerMilleValues> computed = SelectedMethod(form);
     if (!computed) return std::nullopt;
     CalcValues& values = calculation.values;
     const FormatSettings& format = calculation.format;
 
     computed->spitzenwert = Spitzenwert(*computed, calculation.drinks.AlkoholInGramm, values);
     const double abbauStunden = values.Trinkdauer + values.MagenFaktor;
-    computed->promille = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kMittlererAbbau);
-    StoredPromille(computed->methode, values) = computed->promille;
+    computed->promille = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kMeanEliminationRate);
+    StoredPromille(computed->method, values) = computed->promille;
     form.SetEditText(EditId::Edit11, FloatToStr(computed->promille, format));
 
-    computed->promilleMax = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kLangsamerAbbau);
-    computed->promilleMin = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kSchnellerAbbau);
+    computed->promilleMax = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kSlowEliminationRate);
+    computed->promilleMin = PromilleAfterElimination(computed->spitzenwert, abbauStunden, kFastEliminationRate);
     form.SetEditText(EditId::Edit13, FloatToStr(computed->promilleMax, format));
     form.SetEditText(EditId::Edit12, FloatToStr(computed->promilleMin, format));
     return computed;

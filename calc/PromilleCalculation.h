@@ -14,10 +14,10 @@ void SumAlkoholInGramm(FormState& form, Calculation& calculation);
 
 // What one method computed: the values the result fields show and what they
 // came from.
-struct PromilleWerte {
-    Method methode = Method::Watson;
+struct PerMilleValues {
+    Method method = Method::Watson;
     Geschlecht geschlecht = Geschlecht::Maennlich;
-    std::optional<double> koerperwasser;  // Watson only
+    std::optional<double> bodyWater;  // Watson only
     double spitzenwert = 0;
     double promille = 0;
     double promilleMin = 0;
@@ -30,6 +30,6 @@ struct PromilleWerte {
 // shows it in Edit11, the maximum in Edit13 and the minimum in Edit12.
 // Returns what it computed, or nothing when no method and sex are selected.
 // Widmark replaces a weight of 0 by 0.00001 kg in CalcValues itself.
-std::optional<PromilleWerte> CalculatePromille(FormState& form, Calculation& calculation);
+std::optional<PerMilleValues> CalculatePromille(FormState& form, Calculation& calculation);
 
 }  // namespace pegelwart

@@ -21,7 +21,7 @@ std::int32_t AbbauStundenFor(double promille) {
     // For a per mille below the maximum the second condition never decides.
     while (abgebaut <= promille && abgebaut <= kPromilleMaximum) {
         ++hours;
-        abgebaut += kMittlererAbbau;
+        abgebaut += kMeanEliminationRate;
     }
     return hours;
 }

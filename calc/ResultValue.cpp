@@ -17,9 +17,9 @@ double NumberOrZero(const DrinkRecord& drinks, DrinkPart part, int index, const 
     }
 }
 
-std::vector<GetrunkenesGetraenk> Getraenke(const FormState& form, const Calculation& calculation) {
+std::vector<ResultDrink> Getraenke(const FormState& form, const Calculation& calculation) {
     const DrinkRecord& drinks = form.Drinks();
-    std::vector<GetrunkenesGetraenk> getraenke;
+    std::vector<ResultDrink> getraenke;
     getraenke.reserve(static_cast<std::size_t>(drinks.Entries()));
     for (int i = 0; i < drinks.Entries(); ++i)
         getraenke.push_back({i < drinks.Count(DrinkPart::Line) ? drinks.At(DrinkPart::Line, i) : std::string(),
@@ -30,12 +30,12 @@ std::vector<GetrunkenesGetraenk> Getraenke(const FormState& form, const Calculat
 
 }  // namespace
 
-CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PromilleWerte& werte) {
+CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PerMilleValues& computed) {
     const CalcValues& values = calculation.values;
     CalculationResult result;
     result.stands = true;
-    result.methode = werte.methode;
-    result.geschlecht = werte.geschlecht;
+    result.method = computed.method;
+    result.geschlecht = computed.geschlecht;
     result.groesse = values.Groesse;
     result.gewicht = values.Gewicht;
     result.alter = values.Alter;
@@ -49,17 +49,17 @@ CalculationResult ResultValue(const FormState& form, const Calculation& calculat
     result.magenInhalt = form.ComboItemText(ComboId::ComboBox3);
     result.alkoholInGramm = calculation.drinks.AlkoholInGramm;
     result.getraenke = Getraenke(form, calculation);
-    result.koerperwasser = werte.koerperwasser;
-    result.spitzenwert = werte.spitzenwert;
-    result.promille = werte.promille;
-    result.promilleMin = werte.promilleMin;
-    result.promilleMax = werte.promilleMax;
+    result.bodyWater = computed.bodyWater;
+    result.spitzenwert = computed.spitzenwert;
+    result.promille = computed.promille;
+    result.promilleMin = computed.promilleMin;
+    result.promilleMax = computed.promilleMax;
     // Edit16 shows "0" when nothing is left to eliminate.
-    result.abbauStd = werte.promille > 0 ? values.AbbauStd : 0;
+    result.abbauStd = computed.promille > 0 ? values.AbbauStd : 0;
     result.fahrtuechtigStd = values.FahrtuechtigStd;
-    result.mittlererAbbau = kMittlererAbbau;
-    result.langsamerAbbau = kLangsamerAbbau;
-    result.schnellerAbbau = kSchnellerAbbau;
+    result.meanElimination = kMeanEliminationRate;
+    result.slowElimination = kSlowEliminationRate;
+    result.fastElimination = kFastEliminationRate;
     return result;
 }
 

@@ -11,6 +11,6 @@ namespace pegelwart {
 // values, the stomach choice, the drinks of the list box with their scratch
 // lines). A scratch line that is no number counts as 0 millilitres here; the
 // calculation itself read only the grams.
-CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PromilleWerte& werte);
+CalculationResult ResultValue(const FormState& form, const Calculation& calculation, const PerMilleValues& computed);
 
 }  // namespace pegelwart

@@ -114,8 +114,8 @@ void WriteValues(PageWriter& page, const BackCalcCase& one, const FormatSettings
         page.Line(Text(one.texts.stop), ReportFont(10, true), kRed);
         page.Gap(3);
     }
-    page.Columns(ValueColumn(kMindestwertFrage, one.texts.minimum, MindestwertRegel(format)),
-                 ValueColumn(kHoechstwertFrage, one.texts.maximum, HoechstwertRegel(format)));
+    page.Columns(ValueColumn(kMinimumHeading, one.texts.minimum, MinimumRuleText(format)),
+                 ValueColumn(kMaximumHeading, one.texts.maximum, MaximumRuleText(format)));
     for (const std::string& note : one.texts.notes) {
         page.Gap(3);
         page.Line(Text(note), ReportFont(9));
@@ -147,14 +147,14 @@ void WriteChartAndFoot(QPainter& painter, QPagedPaintDevice& device, PageWriter&
     const QString sources = SourcesText();
     foot += measure(sources, ReportFont(7)) + kParagraph;
     foot += measure(QString::fromUtf8(kMakersNotice), ReportFont(10, true));
-    foot += measure(QString::fromUtf8(kKeinGutachten), ReportFont(9));
+    foot += measure(QString::fromUtf8(kNoExpertOpinion), ReportFont(9));
     const double chartHeight = height - page.Y() - foot;
     PaintLayout(painter, LayoutBackCalcChart(QRectF(0, page.Y(), width, chartHeight), one.chart, &device));
     page.Gap(chartHeight + kParagraph);
     page.Line(sources, ReportFont(7), kGrey);
     page.Gap();
     page.Line(QString::fromUtf8(kMakersNotice), ReportFont(10, true), kRed);
-    page.Line(QString::fromUtf8(kKeinGutachten), ReportFont(9));
+    page.Line(QString::fromUtf8(kNoExpertOpinion), ReportFont(9));
 }
 
 void PaintTheReport(QPainter& painter, QPagedPaintDevice& device, const BackCalcCase& one, const FormatSettings& format,

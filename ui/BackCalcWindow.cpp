@@ -95,7 +95,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 QLabel* MakeNotice(QWidget* parent) {
     auto* notice = new QLabel(
         QStringLiteral("<b>%1</b><br>%2")
-            .arg(QString::fromUtf8(kMakersNotice).toHtmlEscaped(), QString::fromUtf8(kKeinGutachten).toHtmlEscaped()),
+            .arg(QString::fromUtf8(kMakersNotice).toHtmlEscaped(), QString::fromUtf8(kNoExpertOpinion).toHtmlEscaped()),
         parent);
     notice->setObjectName(QStringLiteral("Notice"));
     notice->setWordWrap(true);
@@ -142,8 +142,8 @@ BackCalcWindow::BackCalcWindow(UserDialogs& dialogs, const FormatSettings& forma
 
     CreateInputFields(today);
     QWidget* inputs = CreateInputs();
-    QWidget* minimum = CreateResult(kMindestwertFrage, MinimumValue, MinimumDetails, MinimumRule);
-    QWidget* maximum = CreateResult(kHoechstwertFrage, MaximumValue, MaximumDetails, MaximumRule);
+    QWidget* minimum = CreateResult(kMinimumHeading, MinimumValue, MinimumDetails, MinimumRule);
+    QWidget* maximum = CreateResult(kMaximumHeading, MaximumValue, MaximumDetails, MaximumRule);
     QWidget* checkBox = CreateNotesAndCheck();
     CreateChartAndButtons();
     LayOut(Columns(inputs, minimum, maximum, checkBox));
@@ -286,7 +286,7 @@ QWidget* BackCalcWindow::CreateInputs() {
 }
 
 QWidget* BackCalcWindow::CreateResult(const char* question, QLabel*& value, QLabel*& details, QLabel*& rule) {
-    const bool minimum = question == std::string_view(kMindestwertFrage);
+    const bool minimum = question == std::string_view(kMinimumHeading);
     auto* box = Named(new QGroupBox(QString::fromUtf8(question), this), minimum ? "MinimumBox" : "MaximumBox");
     value = WrappedLabel(box, minimum ? "MinimumValue" : "MaximumValue");
     // Inside the box named with the question.
@@ -298,8 +298,7 @@ QWidget* BackCalcWindow::CreateResult(const char* question, QLabel*& value, QLab
     Readable(value);
     details = WrappedLabel(box, minimum ? "MinimumDetails" : "MaximumDetails");
     rule = WrappedLabel(box, minimum ? "MinimumRule" : "MaximumRule", kRuleGrey);
-    rule->setText(QString::fromUtf8(kRulePrefix) +
-                  Text(minimum ? MindestwertRegel(format_) : HoechstwertRegel(format_)));
+    rule->setText(QString::fromUtf8(kRulePrefix) + Text(minimum ? MinimumRuleText(format_) : MaximumRuleText(format_)));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(value);
     layout->addWidget(details);
@@ -365,7 +364,7 @@ void BackCalcWindow::Recalculate() {
 void BackCalcWindow::ShowCase() {
     // Each box says its value and how it came about, or why there is none.
     const auto show = [this](QLabel* value, QLabel* details, const ValueTexts* texts) {
-        value->setText(Text(texts != nullptr ? texts->value : kNichtBerechnet));
+        value->setText(Text(texts != nullptr ? texts->value : kNotCalculated));
         const bool given = texts != nullptr && !texts->limits.empty();
         const QString why = case_ ? Text(case_->texts.stop) : QString();
         details->setText(given ? Text(texts->limits + "\nRechnung: " + texts->working + "\n" + texts->counted) : why);

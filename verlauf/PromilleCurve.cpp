@@ -180,9 +180,9 @@ double CurveLine::ValueAt(double time) const { return std::max(0.0, startValue -
 PromilleCurve CurveFor(const CalculationResult& result, const FormatSettings& format) {
     PromilleCurve curve;
     curve.drinkingEnd = result.trinkdauer;
-    curve.mean = LineFrom(curve.drinkingEnd, result.promille, result.mittlererAbbau);
-    curve.fast = LineFrom(curve.drinkingEnd, result.promilleMin, result.schnellerAbbau);
-    curve.slow = LineFrom(curve.drinkingEnd, result.promilleMax, result.langsamerAbbau);
+    curve.mean = LineFrom(curve.drinkingEnd, result.promille, result.meanElimination);
+    curve.fast = LineFrom(curve.drinkingEnd, result.promilleMin, result.fastElimination);
+    curve.slow = LineFrom(curve.drinkingEnd, result.promilleMax, result.slowElimination);
     AddMarkers(result, curve, format);
 
     curve.timeEnd =

@@ -95,7 +95,7 @@ std::string NoResultHint(NoResultReason reason) {
 }
 
 std::string MethodAndSex(const CalculationResult& result) {
-    return std::string(result.methode == Method::Watson ? "Watson" : kWidmark) + ", " +
+    return std::string(result.method == Method::Watson ? "Watson" : kWidmark) + ", " +
            (result.geschlecht == Geschlecht::Maennlich ? kMale : kFemale);
 }
 
@@ -107,9 +107,9 @@ std::string ChartHeading(const CalculationResult& result, const FormatSettings& 
 std::vector<LegendEntry> ChartLegend(const CalculationResult& result, const PromilleCurve& curve,
                                      const FormatSettings& format) {
     std::vector<LegendEntry> legend{
-        {LegendSwatch::MeanLine, "Promille bei mittlerem Abbau (" + Rate(result.mittlererAbbau, format) + " ‰/h)"},
-        {LegendSwatch::RangeBand, "Bereich bei langsamem bis schnellem Abbau (" + Rate(result.langsamerAbbau, format) +
-                                      "–" + Rate(result.schnellerAbbau, format) + " ‰/h)"},
+        {LegendSwatch::MeanLine, "Promille bei mittlerem Abbau (" + Rate(result.meanElimination, format) + " ‰/h)"},
+        {LegendSwatch::RangeBand, "Bereich bei langsamem bis schnellem Abbau (" + Rate(result.slowElimination, format) +
+                                      "–" + Rate(result.fastElimination, format) + " ‰/h)"},
         {LegendSwatch::DrinkingPeriod, std::string(kDrinkingPeriodName) + ": " + kNotCalculatedWhileDrinking},
     };
     for (const LimitLine& limit : curve.limits) legend.push_back({LegendSwatch::LimitLine, limit.meaning});
@@ -146,7 +146,7 @@ ReportTexts ReportTextsFor(const CalculationResult& result, const FormatSettings
         {kDrinkingEnd, ClockWithDay(result, curve.drinkingEnd)},
         {"Trinkdauer (berechnet)", Duration(result.trinkdauer)},
     };
-    for (const GetrunkenesGetraenk& drink : result.getraenke)
+    for (const ResultDrink& drink : result.getraenke)
         texts.drinks.push_back(
             {drink.line, FloatToStr(drink.millilitres, format) + " ml", FloatToStr(drink.grams, format) + " g"});
     texts.total = {"Alkohol gesamt", FloatToStr(result.alkoholInGramm, format) + " g"};

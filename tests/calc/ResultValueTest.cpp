@@ -27,12 +27,12 @@ FieldTexts Woman165cm60kg() {
 // What the value holds must be what the fields show, digit for digit.
 struct ExampleRow {
     const char* name;
-    RadioId method;
+    RadioId methodButton;
     RadioId sex;
     FieldTexts fields;
-    Method methode;
+    Method method;
     Geschlecht geschlecht;
-    std::optional<double> koerperwasser;
+    std::optional<double> bodyWater;
     double spitzenwert;
 };
 
@@ -64,14 +64,14 @@ TEST(ResultValue, HoldsWhatTheExamplesComputedAndWereComputedFrom) {
         SCOPED_TRACE(row.name);
         CalcBench bench;
         bench.Enter(row.fields);
-        bench.Choose(row.method, row.sex);
+        bench.Choose(row.methodButton, row.sex);
         bench.Drink({"40,5", "39,5"});
 
         bench.Click();
 
         const CalculationResult& result = bench.calculation.result;
         ASSERT_TRUE(result.stands);
-        EXPECT_EQ(result.methode, row.methode);
+        EXPECT_EQ(result.method, row.method);
         EXPECT_EQ(result.geschlecht, row.geschlecht);
         EXPECT_EQ(FloatToStr(result.groesse, bench.format), row.fields.groesse);
         EXPECT_EQ(FloatToStr(result.gewicht, bench.format), row.fields.gewicht);
@@ -86,14 +86,14 @@ TEST(ResultValue, HoldsWhatTheExamplesComputedAndWereComputedFrom) {
         ASSERT_EQ(result.getraenke.size(), 2u);
         EXPECT_EQ(result.getraenke[0].line, "Bier - 40,5 g");
         EXPECT_EQ(result.getraenke[1].grams, 39.5);
-        EXPECT_EQ(result.koerperwasser, row.koerperwasser);
+        EXPECT_EQ(result.bodyWater, row.bodyWater);
         EXPECT_EQ(result.spitzenwert, row.spitzenwert);
         // Edit11, Edit12, Edit13, Edit16, Edit1.
         EXPECT_EQ((std::vector{FloatToStr(result.promille, bench.format), FloatToStr(result.promilleMin, bench.format),
                                FloatToStr(result.promilleMax, bench.format), FloatToStr(result.abbauStd, bench.format),
                                IntToStr(result.fahrtuechtigStd)}),
                   bench.Results());
-        EXPECT_EQ(std::vector({result.mittlererAbbau, result.langsamerAbbau, result.schnellerAbbau}),
+        EXPECT_EQ(std::vector({result.meanElimination, result.slowElimination, result.fastElimination}),
                   std::vector({0.15, 0.11, 0.19}));
     }
 }

@@ -39,14 +39,14 @@ inline CalculationResult ResultFrom(double spitzenwert, double abbauStd, std::in
     result.getraenke = {{"Likör / 20 % - 0,5 l", 500, 80}};
     result.spitzenwert = spitzenwert;
     const double abbauStunden = times.trinkdauer + result.magenFaktor;
-    result.promille = PromilleAfterElimination(spitzenwert, abbauStunden, kMittlererAbbau);
-    result.promilleMin = PromilleAfterElimination(spitzenwert, abbauStunden, kSchnellerAbbau);
-    result.promilleMax = PromilleAfterElimination(spitzenwert, abbauStunden, kLangsamerAbbau);
+    result.promille = PromilleAfterElimination(spitzenwert, abbauStunden, kMeanEliminationRate);
+    result.promilleMin = PromilleAfterElimination(spitzenwert, abbauStunden, kFastEliminationRate);
+    result.promilleMax = PromilleAfterElimination(spitzenwert, abbauStunden, kSlowEliminationRate);
     result.abbauStd = abbauStd;
     result.fahrtuechtigStd = fahrtuechtigStd;
-    result.mittlererAbbau = kMittlererAbbau;
-    result.langsamerAbbau = kLangsamerAbbau;
-    result.schnellerAbbau = kSchnellerAbbau;
+    result.meanElimination = kMeanEliminationRate;
+    result.slowElimination = kSlowEliminationRate;
+    result.fastElimination = kFastEliminationRate;
     return result;
 }
 
@@ -54,7 +54,7 @@ inline CalculationResult ResultFrom(double spitzenwert, double abbauStd, std::in
 // 2 o'clock, eliminated at 5.
 inline CalculationResult WorkedExample() {
     CalculationResult result = ResultFrom(1.3967638727024325, 5, 2);
-    result.koerperwasser = 45.8202;
+    result.bodyWater = 45.8202;
     return result;
 }
 

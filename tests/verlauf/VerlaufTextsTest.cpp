@@ -13,7 +13,7 @@ namespace {
 
 TEST(VerlaufTexts, HeaderNamesMethodSexGramsAndPeak) {
     struct Row {
-        Method methode;
+        Method method;
         Geschlecht geschlecht;
         const char* expected;
     };
@@ -26,7 +26,7 @@ TEST(VerlaufTexts, HeaderNamesMethodSexGramsAndPeak) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
         CalculationResult result = test::WorkedExample();
-        result.methode = row.methode;
+        result.method = row.method;
         result.geschlecht = row.geschlecht;
         EXPECT_EQ(ChartHeading(result, FormatSettings{','}), row.expected);
     }
