@@ -17,6 +17,7 @@
 #include "TempWorkDir.h"
 #include "document/DocumentCommands.h"
 #include "document/IniFile.h"
+#include "drinks/ConsumedDrinks.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformError.h"
 #include "platform/StringList.h"
