@@ -50,6 +50,9 @@ public:
 private:
     static std::size_t Index(DrinkPart part) { return static_cast<std::size_t>(part); }
     static std::string ConsumedDrink::*Member(DrinkPart part);
+    // The usual case, all parts holding every entry, moves whole entries;
+    // moving each part on its own made "entfernen" at 10,000 drinks about
+    // 0.3 ms slower, close to its 5 ms bound.
     bool PartsInStep() const { return counts_[0] == counts_[1] && counts_[1] == counts_[2]; }
     void DropEntriesNoPartHolds();
 
